@@ -1,0 +1,14 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <QImage>
+
+// Turns an OpenCV image into a QImage.
+// - 8-bit, 3 channels (BGR): a new RGB888 picture with its own pixels.
+// - 8-bit, 1 channel: an Indexed8 picture with a grey colour table that
+//   shares the image's pixels (valid while the image lives unchanged).
+// - anything else: logs an error and returns a null QImage.
+// Row steps are passed explicitly, so rows of any length (and views into a
+// larger image) convert without skew.
+QImage IplImageToQImage(const cv::Mat &image);

@@ -1,0 +1,249 @@
+#include "capture/processingthread.h"
+
+#include "app/flavour.h"
+#include "capture/imagebuffer.h"
+#include "capture/imageconversion.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMutexLocker>
+
+ProcessingThread::ProcessingThread(ImageBuffer *buffer, int width, int height)
+    : m_imageBuffer(buffer),
+      m_frameWidth(width),
+      m_frameHeight(height),
+      m_currentFrame(height, width, CV_8UC3),
+      m_currentRoi(0, 0, width, height)
+{
+}
+
+ProcessingThread::~ProcessingThread()
+{
+    // Closed during a recording: finish the file.
+    if (m_writer)
+        m_writer->release();
+}
+
+void ProcessingThread::run()
+{
+    for (;;) {
+        m_stopMutex.lock();
+        if (m_stopped)
+            break;
+        m_stopMutex.unlock();
+
+        m_loopTime = m_loopTimer.isValid() ? int(m_loopTimer.elapsed()) : 0;
+        m_loopTimer.start();
+
+        ImageBuffer::Frame frame = m_imageBuffer->getFrame();
+        if (!frame) {
+            qDebug() << "ERROR: Processing thread received a NULL image.";
+            continue;
+        }
+        if (frame->empty()) {
+            frame.reset();
+            QThread::msleep(16);
+            continue;
+        }
+        processFrame(*frame);
+        frame.reset();
+        QThread::msleep(16);
+    }
+    m_stopped = false;
+    m_stopMutex.unlock();
+    qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::processFrame(const cv::Mat &frame)
+{
+    if (frame.cols != m_frameWidth || frame.rows != m_frameHeight) {
+        // startAvi reads the size on the GUI thread.
+        QMutexLocker sizeLocker(&m_updateMutex);
+        m_frameWidth = frame.cols;
+        m_frameHeight = frame.rows;
+        m_currentFrame.create(m_frameHeight, m_frameWidth, CV_8UC3);
+        m_imageRoi = cv::Rect();
+        m_currentRoi = cv::Rect(0, 0, m_frameWidth, m_frameHeight);
+    }
+    cv::Mat target = m_imageRoi.empty() ? m_currentFrame : m_currentFrame(m_imageRoi);
+    const cv::Mat source = frame(m_currentRoi & cv::Rect(0, 0, frame.cols, frame.rows));
+    if (source.size() == target.size() && source.type() == target.type())
+        source.copyTo(target);
+
+    QMutexLocker locker(&m_updateMutex);
+    const cv::Rect whole(0, 0, m_frameWidth, m_frameHeight);
+    if (m_resetRoiRequest) {
+        m_imageRoi = cv::Rect();
+        m_currentRoi = whole;
+        qDebug() << "ROI successfully RESET.";
+        m_resetRoiRequest = false;
+    } else if (m_setRoiRequest) {
+        target.setTo(cv::Scalar(127, 0, 0));
+        // A region reaching past the frame is cut to it; one wholly outside
+        // leaves the region as it was.
+        const cv::Rect region = m_requestedRoi & whole;
+        if (!region.empty()) {
+            m_currentRoi = region;
+            m_imageRoi = region;
+        }
+        qDebug() << "ROI successfully SET.";
+        m_setRoiRequest = false;
+    } else {
+        applySteps(target);
+    }
+
+    m_frame = IplImageToQImage(m_currentFrame);
+    updateFPS(m_loopTime);
+    emit newFrame(m_frame);
+
+    if (m_writer) {
+        m_writer->write(m_currentFrame);
+#if ZANTREL_WINDOWS
+        emit videoTime(m_writerFps > 0 ? double(m_framesWritten) / double(m_writerFps) : 0.0);
+        ++m_framesWritten;
+#endif
+        if (!m_recording) {
+            m_writer.reset();
+            emit captureStatus(m_videoFileName, CaptureStopped);
+        }
+    }
+}
+
+void ProcessingThread::applySteps(cv::Mat &image)
+{
+    if (m_flags.smoothing) {
+        const ProcessingSettings &s = m_settings;
+        const int w = s.smoothSize1;
+        const int h = s.smoothSize2 > 0 ? s.smoothSize2 : s.smoothSize1;
+        switch (s.smoothKind) {
+        case 0:
+            cv::boxFilter(image, image, -1, cv::Size(w, h), cv::Point(-1, -1), false);
+            break;
+        case 1:
+            cv::blur(image, image, cv::Size(w, h));
+            break;
+        case 3:
+            cv::medianBlur(image.clone(), image, w);
+            break;
+        case 4:
+            cv::bilateralFilter(image.clone(), image, w, s.smoothSigma1, s.smoothSigma2);
+            break;
+        default:
+            cv::GaussianBlur(image, image, cv::Size(w, h), s.smoothSigma1, s.smoothSigma2);
+            break;
+        }
+    }
+    if (m_flags.dilation)
+        cv::dilate(image, image, cv::Mat(), cv::Point(-1, -1), m_settings.dilateIterations);
+    if (m_flags.erosion)
+        cv::erode(image, image, cv::Mat(), cv::Point(-1, -1), m_settings.erodeIterations);
+    if (m_flags.flipping)
+        cv::flip(image, image, m_settings.flipMode);
+    if (m_flags.dateTimeOverlay) {
+        const QByteArray text =
+            QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toLatin1();
+        cv::putText(image, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+                    cv::Scalar(0, 0, 255, 0), 1, 8);
+    }
+}
+
+void ProcessingThread::updateFPS(int timeMs)
+{
+    if (timeMs > 0) {
+        m_fps.enqueue(1000 / timeMs);
+        ++m_sampleNo;
+    }
+    if (m_fps.size() == 16 && m_sampleNo == 16) {
+        while (!m_fps.isEmpty())
+            m_fpsSum += m_fps.dequeue();
+        m_avgFps = m_fpsSum / 16;
+        m_fpsSum = 0;
+        m_sampleNo = 0;
+    }
+}
+
+int ProcessingThread::frameRateAverage()
+{
+    QMutexLocker locker(&m_updateMutex);
+    return m_avgFps;
+}
+
+void ProcessingThread::stopProcessingThread()
+{
+    QMutexLocker locker(&m_stopMutex);
+    m_stopped = true;
+}
+
+void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
+{
+    QMutexLocker locker(&m_updateMutex);
+    m_flags = flags;
+}
+
+void ProcessingThread::updateProcessingSettings(ProcessingSettings settings)
+{
+    QMutexLocker locker(&m_updateMutex);
+    m_settings = settings;
+}
+
+void ProcessingThread::updateTaskData(TaskData taskData)
+{
+    QMutexLocker locker(&m_updateMutex);
+    m_setRoiRequest = taskData.setRegion;
+    m_resetRoiRequest = taskData.resetRegion;
+    const QRect &r = taskData.selection;
+    m_requestedRoi = cv::Rect(r.left(), r.top(), r.right() - r.left() + 1, r.bottom() - r.top() + 1);
+}
+
+void ProcessingThread::startAvi(QString fname)
+{
+    startVideoCapture(fname);
+}
+
+void ProcessingThread::stopAvi()
+{
+    QMutexLocker locker(&m_updateMutex);
+    m_recording = false;
+}
+
+void ProcessingThread::startVideoCapture(QString &fname)
+{
+    QMutexLocker locker(&m_updateMutex);
+    // A file still open is closed without a report.
+    m_writer.reset();
+
+    const double fps = m_avgFps > 0 ? double(m_avgFps) : 19200.0 / m_frameWidth;
+    int fourcc;
+    if constexpr (Flavour::Windows) {
+        qDebug() << "fps = " << fps;
+        fourcc = cv::VideoWriter::fourcc('m', 'p', '4', 'v');
+    } else {
+        fourcc = cv::VideoWriter::fourcc('a', 'v', 'c', '1');
+    }
+#if ZANTREL_WINDOWS
+    m_framesWritten = 0;
+    m_writerFps = int(fps);
+#endif
+    // FFmpeg named explicitly: another back end may accept the file and
+    // leave it empty.
+    auto writer = std::make_unique<cv::VideoWriter>();
+    if (m_frameWidth > 0 && m_frameHeight > 0)
+        writer->open(fname.toLocal8Bit().toStdString(), cv::CAP_FFMPEG, fourcc, fps,
+                     cv::Size(m_frameWidth, m_frameHeight), true);
+    if (!writer->isOpened()) {
+        // Nothing will be written: say so instead of reporting a start.
+        m_recording = false;
+        locker.unlock();
+        qDebug() << "ERROR: Video writer could not be created for" << fname;
+        emit captureStatus(fname, CaptureFailed);
+        return;
+    }
+    m_writer = std::move(writer);
+    m_videoFileName = fname;
+    m_recording = true;
+    const QString name = m_videoFileName;
+    locker.unlock();
+    emit captureStatus(name, CaptureStarted);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "capture/processingtypes.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutex>
+#include <QQueue>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+class ImageBuffer;
+
+// States carried by captureStatus(QString file, int state):
+//   CaptureStarted (1): startAvi opened the file named; recording runs.
+//   CaptureStopped (0): the recording's file was closed and is complete.
+//   CaptureFailed (-1): startAvi could not create a video writer for the
+//     file named (the requested name); nothing is recorded, recording stays
+//     off and no state 0 follows. A window shows the user the failure and
+//     leaves its recording indicator off. Emitted on the GUI thread, from
+//     startAvi, like state 1.
+enum CaptureState {
+    CaptureFailed = -1,
+    CaptureStopped = 0,
+    CaptureStarted = 1,
+};
+
+// Consumer of the frame buffer: processes each frame, converts it to a
+// QImage for the live view and writes it to the open video file.
+class ProcessingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ProcessingThread(ImageBuffer *buffer, int width, int height);
+    ~ProcessingThread() override;
+
+    // Asks the loop to end; the caller then waits for the thread.
+    void stopProcessingThread();
+
+    // Frames per second of the last 16 counted frames; 0 until 16 were counted.
+    int frameRateAverage();
+
+signals:
+    void newFrame(const QImage &frame);
+    void captureStatus(QString file, int state);
+#if ZANTREL_WINDOWS
+    // Seconds of video written before the frame just written.
+    void videoTime(double seconds);
+#endif
+
+public slots:
+    void updateProcessingFlags(ProcessingFlags flags);
+    void updateProcessingSettings(ProcessingSettings settings);
+    void updateTaskData(TaskData taskData);
+    void startAvi(QString fname);
+    void stopAvi();
+
+protected:
+    void run() override;
+
+private:
+    void startVideoCapture(QString &fname);
+    void processFrame(const cv::Mat &frame);
+    void applySteps(cv::Mat &image);
+    void updateFPS(int timeMs);
+
+    ImageBuffer *m_imageBuffer;            // not owned
+    QMutex m_stopMutex;
+    bool m_stopped = false;                // guarded by m_stopMutex
+
+    // Owned by the loop.
+    int m_frameWidth;
+    int m_frameHeight;
+    cv::Mat m_currentFrame;                // the working image
+    cv::Rect m_imageRoi;                   // its region of interest; empty: none
+    cv::Rect m_currentRoi;                 // region copied from each frame
+    QImage m_frame;
+    QElapsedTimer m_loopTimer;
+    int m_loopTime = 0;
+    QQueue<int> m_fps;
+    int m_fpsSum = 0;
+    int m_sampleNo = 0;
+
+    QMutex m_updateMutex;                  // guards everything below
+    int m_avgFps = 0;
+    ProcessingFlags m_flags;
+    ProcessingSettings m_settings;
+    bool m_setRoiRequest = false;
+    bool m_resetRoiRequest = false;
+    cv::Rect m_requestedRoi;
+    QString m_videoFileName;
+    bool m_recording = false;
+    std::unique_ptr<cv::VideoWriter> m_writer;   // null while no file is open
+#if ZANTREL_WINDOWS
+    unsigned int m_framesWritten = 0;
+    int m_writerFps = 0;                   // the writer's rate as a whole number
+#endif
+};
