@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QListView>
+#include <QMap>
+#include <QString>
+
+class Photo;
+class PreviewWindow;
+class QAction;
+class QStandardItemModel;
+
+// Thumbnail list of the picture gallery ("PhotolistView") or the video
+// gallery ("VideolistView"); the object name also names its .db file.
+class PhotoView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoView(QWidget *parent = nullptr);
+    ~PhotoView() override;
+
+    bool appendIcon(Photo *photo);
+    void new_file(const QString &fullPath);
+
+    bool loadData();
+    bool saveData();
+
+    void retranslateUi();
+
+    bool is_selection() const;
+    void remove_selected_items();
+
+    // Entry i belongs to row i of the model.
+    const QList<Photo *> &photos() const { return photoList; }
+    bool isVideoList() const;
+
+    // Folder of the .db files and the thumbnails.
+    static QString dataDir();
+    QString listFilePath() const;
+    // Thumbnail file shown for an entry at fullPath (a video shows its still).
+    static QString thumbnailPath(const QString &fullPath);
+
+signals:
+    void photoViewDeletePressed();
+    void mouseInItem(const QString &fullpath);
+    void mouseOutItem();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private slots:
+    void ShowContextMenu(const QPoint &pos);
+
+private:
+    static QString stillPath(const QString &fullPath);
+    static void makeThumbnail(const QString &picture, const QString &thumbnail);
+    void listChanged();
+
+    QStandardItemModel *itemModel = nullptr;
+    QList<Photo *> photoList;
+
+    QAction *openAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QAction *saveAllAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *deleteAllAction = nullptr;
+
+    // Not owned: preview windows delete themselves and take their key out.
+    QMap<QString, PreviewWindow *> previewMap;
+
+    // appendIcon does not write the file while loadData fills the list.
+    bool loading = false;
+};
