@@ -1,22 +1,700 @@
 #include "app/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "app/flavour.h"
+#include "app/framelabel.h"
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/processingthread.h"
+#include "gallery/photoview.h"
+#include "platform/discovery.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString defaultAppName()
+{
+    return Flavour::Windows ? QStringLiteral("Omvika Zuzo") : QStringLiteral("Omvikka Zuzo");
+}
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString("yyMMddhhmmsszzz");
+}
+
+// How the stored capture magnification is shown: "None" while none is known.
+QString magnificationText(float value)
+{
+    if (value < 1)
+        return QCoreApplication::translate("GlobelSettings", "None");
+    return QString::number(value, 'f', 3);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
-    setObjectName("MainWindow");
-    setWindowTitle(Flavour::AppName);
-    setWindowIcon(QIcon(":/new/res/microscope.png"));
-    resize(844, 545);
+    GlobelSettings *settings = GlobelSettings::instance();
+    showCrossing = settings->showCrossing;
+
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
+    initGui();
+    ui->PhotolistView->loadData();
+    ui->VideolistView->loadData();
+    connectMySlots();
+
+    sizeLabel = new QLabel(this);
+    sizeLabel->setAlignment(Qt::AlignHCenter);
+    sizeLabel->setMinimumSize(sizeLabel->sizeHint());
+    statusBar()->addWidget(sizeLabel, 0);
+    statusBar()->setStyleSheet("QStatusBar::item{border:0px}");
+    statusBar()->setSizeGripEnabled(false);
+
+    connect(cameraTimer, SIGNAL(timeout()), this, SLOT(doCameraTimer()));
+    cameraTimer->start(1500);
+
+    if constexpr (!Flavour::Windows)
+        adjustSize();
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::setLanguage(bool loaded, QTranslator *translator)
+MainWindow::~MainWindow()
 {
-    m_translationLoaded = loaded;
-    m_translator = translator;
+    delete iconTimer;
+    delete cameraTimer;
+    delete messageLabel;
+    disconnectCamera();
+    delete resolutionGroup;
+    delete languageGroup;
+    delete dateTimeGroup;
+    delete ui;
+    delete hoverLabel;
 }
+
+void MainWindow::initGui()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+
+    setWindowTitle(settings->appName.isEmpty() ? defaultAppName() : settings->appName);
+
+    cameraTimer = new QTimer(this);
+    iconTimer = new QTimer(this);
+
+    messageLabel = new QLabel;
+    messageLabel->setAutoFillBackground(true);
+    messageLabel->setStyleSheet("background-color: rgba(255, 255, 255, 200);");
+    messageLabel->setStyleSheet("border-width:4px");
+    messageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QFont messageFont = messageLabel->font();
+    messageFont.setWeight(75);
+    messageFont.setPointSize(14);
+    messageLabel->setFont(messageFont);
+    messageLabel->setWordWrap(true);
+    QPalette messagePalette = messageLabel->palette();
+    messagePalette.setColor(QPalette::All, QPalette::Window, Qt::white);
+    messagePalette.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    messageLabel->setPalette(messagePalette);
+    messageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLabel->hide();
+
+    resolutionGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+    ui->mainToolBar->addSeparator();
+    QActionGroup *crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    magLabel = new QLabel(tr("Magnification: "));
+    magLineEdit = new MagLineEdit(this);
+    magLabel->setBuddy(magLineEdit);
+    connect(magLineEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    magLineEdit->setFixedWidth(88);
+    magLineEdit->setText(tr("None"));
+
+    QWidget *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    const QString iconName = settings->iconFile;
+    QIcon icon;
+    if constexpr (Flavour::Windows) {
+        icon = iconName.isEmpty() ? QIcon(":/new/res/microscope.png") : QIcon(iconName);
+    } else {
+        const QString path = QCoreApplication::applicationDirPath() + "/"
+                             + (iconName.isEmpty() ? QStringLiteral("mainicon.png") : iconName);
+        icon = QIcon(path);
+        if (icon.isNull())
+            icon = QIcon(":/new/res/microscope.png");
+    }
+    setWindowIcon(icon);
+
+    importAction = new QAction(QIcon(":/new/res/32/import.png"), tr("Import"), this);
+    ui->menuFile->insertSeparator(ui->actionExit);
+    ui->menuFile->insertAction(ui->actionExit, importAction);
+    ui->menuFile->insertSeparator(ui->actionExit);
+    ui->mainToolBar->addAction(importAction);
+    ui->mainToolBar->addSeparator();
+    connect(importAction, SIGNAL(triggered()), this, SLOT(doImport()));
+
+    ui->mainToolBar->addWidget(spacer);
+    ui->mainToolBar->addWidget(magLabel);
+    ui->mainToolBar->addWidget(magLineEdit);
+
+    if (showCrossing)
+        ui->actionDisplay_crossing->setChecked(true);
+    else
+        ui->actionOff_2->setChecked(true);
+    ui->frameLabel->setCrossing(showCrossing);
+
+    for (QAction *a : ui->menuPreview_Size->actions()) {
+        a->setCheckable(true);
+        resolutionGroup->addAction(a);
+        a->setVisible(false);
+    }
+
+    for (QAction *a : ui->menuLanguage->actions())
+        languageGroup->addAction(a);
+
+    hoverLabel = new QLabel;
+    hoverLabel->hide();
+    hoverLabel->setScaledContents(true);
+}
+
+void MainWindow::connectMySlots()
+{
+    connect(ui->actionAbout_us, SIGNAL(triggered()), this, SLOT(about()));
+    connect(ui->menuPreview_Size, SIGNAL(triggered(QAction *)), this, SLOT(doPreviewSize(QAction *)));
+    connect(ui->menuLanguage, SIGNAL(triggered(QAction *)), this, SLOT(doLang(QAction *)));
+    connect(ui->frameLabel, SIGNAL(onMouseDoubleClickE()), this, SLOT(doFrameDbClik()));
+    connect(ui->actionTimer, SIGNAL(triggered()), this, SLOT(doTimer()));
+    connect(ui->actionPhotos_Directory, SIGNAL(triggered()), this, SLOT(doSelPhotoDir()));
+    connect(ui->actionVideos_Directory, SIGNAL(triggered()), this, SLOT(doSelVideoDir()));
+    connect(ui->PhotolistView, SIGNAL(mouseInItem(const QString &)), this, SLOT(doMouseInItem(const QString &)));
+    connect(ui->PhotolistView, SIGNAL(mouseOutItem()), this, SLOT(doMouseOutItem()));
+    connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this, SLOT(SysMagnificationChanged(float)));
+    connect(ui->actionDisplay_crossing, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
+}
+
+void MainWindow::setLanguage(bool loaded, QTranslator *t)
+{
+    Q_UNUSED(loaded);
+    translator = t;
+}
+
+void MainWindow::about()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString name = settings->appName.isEmpty() ? defaultAppName() : settings->appName;
+    const QString version = settings->version.isEmpty()
+                                ? QString(Flavour::Windows ? "3.1" : "3.1.2")
+                                : settings->version;
+    const QString text = "<h4>" + name + "</h4><p>" + "Version " + version + "</p>" + settings->copyright;
+    QMessageBox::about(this, tr("About us..."), text);
+}
+
+void MainWindow::ShowCrossing()
+{
+    const bool on = ui->actionDisplay_crossing->isChecked();
+    showCrossing = on;
+    GlobelSettings::instance()->showCrossing = on;
+    ui->frameLabel->setCrossing(on);
+}
+
+void MainWindow::doFullScreen(bool on)
+{
+    if (on) {
+        ui->frameLabel->enterFullScreen();
+    } else {
+        ui->frameLabel->setText("");
+        ui->frameLabel->exitFullScreen();
+        update();
+        repaint();
+    }
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (ui->frameLabel->isFullScreen())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    event->accept();
+}
+
+// ---- magnification field
+
+void MainWindow::doMagnificationClicked(bool hasFocus)
+{
+    if (!hasFocus) {
+        doChangeSysMagnification(magLineEdit->text());
+        return;
+    }
+    if (magLineEdit->text() != tr("None"))
+        return;
+
+    QMessageBox::information(nullptr, tr("Magnification"),
+                             tr("To do measurement, please execute\ncalibration firstly, or confirm\n"
+                                "that the current display magnification is suitable\nfor pictures to be taken!"),
+                             QMessageBox::Ok);
+    const float stored = GlobelSettings::instance()->sysMagnification;
+    if (stored < 1) {
+        QMessageBox::information(nullptr, tr("Magnification"),
+                                 tr("No history magnification detected,\nplease execute calibration firstly!"),
+                                 QMessageBox::Ok);
+        magLineEdit->setText("");
+    } else {
+        magLineEdit->setText(magnificationText(stored));
+    }
+}
+
+void MainWindow::doChangeSysMagnification(const QString &text)
+{
+    if (text.isEmpty() || text == tr("None"))
+        return;
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    // "inf" parses too, but is no magnification.
+    if (ok && std::isfinite(value) && value >= 1) {
+        GlobelSettings *settings = GlobelSettings::instance();
+        settings->sysMagnification = value;
+        emit settings->MagnificationChanged(value);
+    } else {
+        magLineEdit->setText(tr("None"));
+    }
+}
+
+void MainWindow::SysMagnificationChanged(float)
+{
+    magLineEdit->setText(magnificationText(GlobelSettings::instance()->sysMagnification));
+}
+
+// ---- camera polling and connection
+
+void MainWindow::doCameraTimer()
+{
+    if (controller) {
+        cameraTimer->stop();
+        return;
+    }
+    const QSize saved = GlobelSettings::instance()->videoSize;
+    if constexpr (Flavour::Windows) {
+        connectToCamera(saved.width(), saved.height());
+    } else {
+        if (saved.height() <= 480)
+            connectToCamera(saved.width(), saved.height());
+        else
+            connectToCamera(320, 240);
+    }
+}
+
+int MainWindow::deviceTypeCode()
+{
+#if ZANTREL_WINDOWS
+    if (findDevice(0x0C45, 0x6353, nullptr))
+        return 6;
+    if (findDevice(0x0C45, 0x6366, nullptr))
+        return 1;
+    std::vector<std::pair<int, int>> sizes;
+    if (findDeviceSizes(0x0C45, 0x62C0, sizes)) {
+        for (const auto &size : sizes) {
+            if (size.first == 1280 && size.second == 1024)
+                return 3;
+        }
+        return 2;
+    }
+    if (findDevice(0x735F, 0x2205, nullptr))
+        return 4;
+    if (findDevice(0x0C45, 0x6368, nullptr))
+        return 5;
+    if (findDevice(0x0603, 0x8612, nullptr))
+        return 8;
+    return 2;
+#else
+    char name[512];
+    if (findDevice(0x0C45, 0x6353, name))
+        return 6;
+    if (findDevice(0x0C45, 0x6366, name))
+        return 1;
+    return 2;
+#endif
+}
+
+void MainWindow::connectToCamera(int width, int height)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+
+    for (QAction *a : ui->menuPreview_Size->actions()) {
+        a->setCheckable(true);
+        a->setVisible(false);
+    }
+
+    const int code = deviceTypeCode();
+
+    char name[512];
+    std::memset(name, 0, sizeof name);
+    std::strcpy(name, "None");
+    QString unused;
+    cameraIndex = foundId(unused, name);
+    qDebug() << name;
+
+    const bool sameModel = code == settings->lastDeviceType && width >= 1280;
+    int frameWidth = 640;
+    int frameHeight = 480;
+    if constexpr (Flavour::Windows) {
+        frameWidth = 1280;
+        frameHeight = 1024;
+        if (sameModel) {
+            // This model misreports its large sizes; it only runs well at VGA.
+            if (code == 8) {
+                frameWidth = 640;
+                frameHeight = 480;
+            } else {
+                frameWidth = width;
+                frameHeight = height;
+            }
+        }
+    } else if (sameModel) {
+        frameWidth = width;
+        frameHeight = height;
+    }
+
+    ui->action320_240->setVisible(true);
+    ui->action640_480->setVisible(true);
+    ui->action320_240->setEnabled(true);
+    if constexpr (Flavour::Windows) {
+        if (sameModel && code == 6) {
+            ui->action800_600->setVisible(true);
+            ui->action800_600->setEnabled(true);
+            ui->action1600_1200->setVisible(true);
+        }
+    }
+
+    settings->lastDeviceType = code;
+
+    if (cameraIndex == -1) {
+        showNoDeviceMessage();
+        return;
+    }
+
+    messageLabel->setParent(nullptr);
+    messageLabel->hide();
+    sizeLabel->setText("");
+    menuBar()->show();
+    menuBar()->setEnabled(true);
+    for (QAction *a : {ui->actionPhoto, ui->actionVideo, ui->actionTimer}) {
+        a->setVisible(true);
+        a->setEnabled(true);
+    }
+
+    controller = new Controller(cameraIndex, 5, frameWidth, frameHeight, 0, 0);
+    if (!controller->captureThread->isCameraConnected())
+        return;
+
+    ProcessingThread *pt = controller->processingThread;
+    connect(pt, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)), Qt::QueuedConnection);
+    connect(pt, SIGNAL(captureStatus(QString, int)), this, SLOT(VideoCaptureStatus(QString, int)),
+            Qt::QueuedConnection);
+    connect(this, SIGNAL(startCapture(QString)), pt, SLOT(startAvi(QString)), Qt::QueuedConnection);
+    connect(this, SIGNAL(stopCapture()), pt, SLOT(stopAvi()), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), pt, SLOT(updateProcessingFlags(ProcessingFlags)),
+            Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+    connect(this, SIGNAL(newTaskData(TaskData)), pt, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
+
+    if (settings->showDateTime)
+        ui->actionON->setChecked(true);
+
+    updateSizeInfo();
+
+    controller->captureThread->start(QThread::IdlePriority);
+    pt->start(QThread::InheritPriority);
+}
+
+void MainWindow::showNoDeviceMessage()
+{
+    FrameLabel *live = ui->frameLabel;
+    messageLabel->setText(tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+    int w = 288;
+    int h = 112;
+    if constexpr (Flavour::Windows) {
+        messageLabel->adjustSize();
+        w = messageLabel->width();
+        h = messageLabel->height();
+    } else {
+        messageLabel->setFixedSize(w, h);
+    }
+    messageLabel->setParent(live);
+    QPalette pal = messageLabel->palette();
+    pal.setColor(QPalette::All, QPalette::Window, Qt::white);
+    pal.setColor(QPalette::All, QPalette::WindowText, Qt::black);
+    messageLabel->setPalette(pal);
+    messageLabel->move((live->width() - w) / 2, (live->height() - h) / 2);
+    messageLabel->show();
+    messageLabel->repaint();
+    live->update();
+
+    menuBar()->show();
+    ui->actionPhoto->setEnabled(false);
+    ui->actionVideo->setEnabled(false);
+    ui->actionTimer->setEnabled(false);
+    update();
+    repaint();
+}
+
+void MainWindow::updateFrame(QImage frame)
+{
+    if (frame.isNull())
+        return;
+    ui->frameLabel->setPixmap(QPixmap::fromImage(std::move(frame)));
+    const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    videoSizeChanged(pm.width(), pm.height());
+}
+
+void MainWindow::disconnectCamera()
+{
+    if (!controller)
+        return;
+    ProcessingThread *pt = controller->processingThread;
+    CaptureThread *ct = controller->captureThread;
+
+    if (pt) {
+        disconnect(pt, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
+        disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), pt, SLOT(updateProcessingFlags(ProcessingFlags)));
+        disconnect(this, SIGNAL(newTaskData(TaskData)), pt, SLOT(updateTaskData(TaskData)));
+        if (pt->isRunning())
+            controller->stopProcessingThread();
+    }
+    if (ct && ct->isRunning())
+        controller->stopCaptureThread();
+    controller->clearImageBuffer();
+
+    // Threads that never started (a camera that did not open) are freed too.
+    const bool ptDone = !pt || !pt->isRunning();
+    const bool ctDone = !ct || !ct->isRunning();
+    if (ptDone && ctDone) {
+        if (ct && ct->isCameraConnected())
+            controller->disconnectCamera();
+        controller->deleteProcessingThread();
+        controller->deleteCaptureThread();
+    }
+    delete controller;
+    controller = nullptr;
+}
+
+// ---- resolution menu
+
+void MainWindow::doPreviewSize(QAction *action)
+{
+    if (!controller)
+        return;
+    const QString text = action->text();
+    const int star = text.indexOf('*');
+    if (star <= 0)
+        return;
+    const int width = text.left(star).toInt();
+    const QString rest = text.mid(star + 1);
+    const int space = rest.indexOf(' ');
+    const int height = (space < 0 ? rest : rest.left(space)).toInt();
+    controller->captureThread->changeSize(width, height, 0, 0);
+    updateSizeInfo();
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString s = QString::number(width) + "*" + QString::number(height);
+    for (QAction *a : ui->menuPreview_Size->actions()) {
+        if (a->text().contains(s))
+            a->setChecked(true);
+    }
+    if (!hovering)
+        sizeLabel->setText(s);
+}
+
+void MainWindow::updateSizeInfo()
+{
+    if (!controller)
+        return;
+    if constexpr (Flavour::Windows) {
+        const int w = controller->getInputSourceWidth();
+        const int h = controller->getInputSourceHeight();
+        videoSizeChanged(w, h);
+        GlobelSettings::instance()->videoSize = QSize(w, h);
+    } else {
+        if (QAction *checked = resolutionGroup->checkedAction())
+            sizeLabel->setText(checked->text());
+    }
+}
+
+// ---- photo and video
+
+void MainWindow::reportCaptureFailure(const QString &fileName, const QString &reason)
+{
+    QMessageBox::warning(this, tr("Capture"),
+                         tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+}
+
+void MainWindow::doCapturePhoto()
+{
+    const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    if (pm.isNull())
+        return;
+
+    const QString dir = GlobelSettings::instance()->photoDir + "/";
+    const QString fileName = dir + timeStamp() + ".jpg";
+    qDebug() << fileName;
+    if (!QDir().mkpath(dir)) {
+        reportCaptureFailure(fileName, tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir)));
+        return;
+    }
+
+    QImage image = pm.toImage();
+    const float magnification = magLineEdit->text().toFloat();
+    const int d = image.dotsPerMeterX();
+    int dpm;
+    if (magnification >= 1.0f)
+        dpm = int(double(float(d) * magnification) + 0.5);
+    else
+        dpm = int(d * 0.5 + 0.5);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+
+    QImageWriter writer(fileName);
+    writer.setQuality(95);
+    if (!writer.write(image)) {
+        reportCaptureFailure(fileName, writer.errorString());
+        return;
+    }
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->PhotolistView->new_file(fileName);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    if (pm.isNull())
+        return;
+
+    if (!on) {
+        if (iconTimer->isActive())
+            emit stopCapture();
+        return;
+    }
+
+    const QString dir = GlobelSettings::instance()->videoDir + "/";
+    const QString base = dir + timeStamp();
+    const QString still = base + ".jpg";
+    QString reason;
+    if (!QDir().mkpath(dir)) {
+        reason = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir));
+    } else {
+        QImageWriter writer(still);
+        if (!writer.write(pm.toImage()))
+            reason = writer.errorString();
+    }
+    if (!reason.isEmpty()) {
+        // Without its still the video would have no picture in the gallery.
+        ui->actionVideo->setChecked(false);
+        reportCaptureFailure(still, reason);
+        return;
+    }
+    emit startCapture(base + g_ext);
+}
+
+void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
+{
+    if (Status == CaptureFailed) {
+        ui->actionVideo->setChecked(false);
+        reportCaptureFailure(aviFilename, tr("The video file could not be created."));
+        return;
+    }
+    if (Status != CaptureStopped) {
+        iconTimer->start(500);
+        // Unique: a second start report must not make the icon step twice per tick.
+        connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
+        return;
+    }
+    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+    if (!aviFilename.isEmpty()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->VideolistView->new_file(aviFilename);
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::doIconTimer()
+{
+    static int flag = 0;
+    if (flag != 0)
+        ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+    else
+        ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera1.png"));
+    flag = flag == 0 ? 1 : 0;
+}
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobelSettings::instance()->showDateTime = on;
+    processingFlags.dateTimeOverlay = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    GlobelSettings::instance()->saveSettings();
+    const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
+    if (ui->actionVideo->isChecked() && !pm.isNull() && iconTimer->isActive())
+        emit stopCapture();
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+// ---- later commands
+
+void MainWindow::doLang(QAction *) {}
+void MainWindow::doMouseInItem(const QString &) {}
+void MainWindow::doMouseOutItem() {}
+void MainWindow::doTimer() {}
+void MainWindow::doSelPhotoDir() {}
+void MainWindow::doSelVideoDir() {}
+void MainWindow::doImport() {}

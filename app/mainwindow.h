@@ -1,12 +1,28 @@
 #pragma once
 
-#include <QMainWindow>
+#include "capture/processingtypes.h"
 
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QTimer;
 class QTranslator;
+class MagLineEdit;
+class Controller;
+
+namespace Ui {
+class MainWindow;
+}
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+
+    friend class MainWindowTest;
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -14,7 +30,79 @@ public:
 
     void setLanguage(bool loaded, QTranslator *translator);
 
+signals:
+    void newProcessingFlags(ProcessingFlags p_flags);
+    void newTaskData(TaskData taskData);
+    void startCapture(QString filename);
+    void stopCapture();
+
+public slots:
+    void videoSizeChanged(int width, int height);
+    void updateSizeInfo();
+
+private slots:
+    void doCameraTimer();
+    void updateFrame(QImage frame);
+
+    void about();
+    void ShowCrossing();
+    void doFullScreen(bool on);
+    void doEscapeEvent();
+    void doFrameDbClik();
+
+    void doMagnificationClicked(bool hasFocus);
+    void doChangeSysMagnification(const QString &text);
+    void SysMagnificationChanged(float);
+
+    void doCapturePhoto();
+    void doCaptureVideo(bool on);
+    void VideoCaptureStatus(QString aviFilename, int Status);
+    void doIconTimer();
+    void doShowDateTime(bool on);
+
+    void doPreviewSize(QAction *action);
+
+    // Handled by the language, hover, timed-capture and folder commands.
+    void doLang(QAction *action);
+    void doMouseInItem(const QString &fullpath);
+    void doMouseOutItem();
+    void doTimer();
+    void doSelPhotoDir();
+    void doSelVideoDir();
+    void doImport();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    QTranslator *m_translator = nullptr;
-    bool m_translationLoaded = false;
+    void initGui();
+    void connectMySlots();
+    void connectToCamera(int width, int height);
+    void disconnectCamera();
+    int deviceTypeCode();
+    void showNoDeviceMessage();
+    // Tells the user a capture could not be written.
+    void reportCaptureFailure(const QString &fileName, const QString &reason);
+
+    Ui::MainWindow *ui = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *magLabel = nullptr;
+    MagLineEdit *magLineEdit = nullptr;
+    QLabel *hoverLabel = nullptr;
+    QString hoverPath;
+    QLabel *messageLabel = nullptr;
+    QAction *importAction = nullptr;
+    QActionGroup *resolutionGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QActionGroup *dateTimeGroup = nullptr;
+    bool showCrossing = true;
+    bool hovering = false;
+    QTranslator *translator = nullptr;
+
+    Controller *controller = nullptr;
+    QTimer *cameraTimer = nullptr;
+    QTimer *iconTimer = nullptr;
+    ProcessingFlags processingFlags;
+    int cameraIndex = -1;
 };
