@@ -62,9 +62,9 @@ bool PropertyBag::read(const char *property, QString *value) const
 bool enumerate(QVector<std::shared_ptr<IMoniker>> *devices, const QString &root)
 {
     devices->clear();
-    const QVector<VideoDevices::Slot> slots = VideoDevices::slotList(root);
+    const QVector<VideoDevices::Slot> nodes = VideoDevices::slotList(root);
     bool anyCamera = false;
-    for (const VideoDevices::Slot &slot : slots) {
+    for (const VideoDevices::Slot &slot : nodes) {
         anyCamera = anyCamera || slot.canCapture;
         devices->append(std::make_shared<IMoniker>(IMoniker{root, slot}));
     }
