@@ -98,18 +98,18 @@ bool querySystemFacts(const QString &dir, const QString &node, bool wantFormats,
     facts->canCapture = (caps & V4L2_CAP_VIDEO_CAPTURE) != 0;
     if (wantFormats && facts->canCapture) {
         for (quint32 i = 0;; ++i) {
-            v4l2_fmtdesc fd_ = {};
-            fd_.index = i;
-            fd_.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-            if (xioctl(fd, VIDIOC_ENUM_FMT, &fd_) != 0)
+            v4l2_fmtdesc desc = {};
+            desc.index = i;
+            desc.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            if (xioctl(fd, VIDIOC_ENUM_FMT, &desc) != 0)
                 break;
             Format fmt;
             for (int b = 0; b < 4; ++b)
-                fmt.fourcc.append(char((fd_.pixelformat >> (8 * b)) & 0xff));
+                fmt.fourcc.append(char((desc.pixelformat >> (8 * b)) & 0xff));
             for (quint32 j = 0;; ++j) {
                 v4l2_frmsizeenum fs = {};
                 fs.index = j;
-                fs.pixel_format = fd_.pixelformat;
+                fs.pixel_format = desc.pixelformat;
                 if (xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &fs) != 0
                     || fs.type != V4L2_FRMSIZE_TYPE_DISCRETE)
                     break;
