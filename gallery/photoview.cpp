@@ -92,7 +92,14 @@ void PhotoView::makeThumbnail(const QString &picture, const QString &thumbnail)
     QImage image;
     if (!image.load(picture))
         return;
-    image.scaledToWidth(144, Qt::FastTransformation).save(thumbnail);
+    // A thumbnail is never remade, so a half-written one would stay broken:
+    // it is written whole or not at all.
+    QSaveFile file(thumbnail);
+    const QByteArray format = QFileInfo(thumbnail).suffix().toLower().toLatin1();
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (image.scaledToWidth(144, Qt::FastTransformation).save(&file, format.constData()) && file.flush())
+        file.commit();
 }
 
 bool PhotoView::appendIcon(Photo *photo)
@@ -141,11 +148,10 @@ bool PhotoView::saveData()
         QMessageBox::warning(this, QString(),
                              tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()),
                              QMessageBox::Ok);
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        warn();
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return warn();
 
     QDataStream out(&file);
     out << qint32(photoList.size());
@@ -157,12 +163,10 @@ bool PhotoView::saveData()
     }
     QGuiApplication::restoreOverrideCursor();
 
-    if (out.status() != QDataStream::Ok)
-        file.cancelWriting();
-    if (!file.commit()) {
-        warn();
-        return false;
-    }
+    // commit() alone misses a short write while flushing its buffer: flush
+    // first. Without a commit the unfinished file is removed.
+    if (out.status() != QDataStream::Ok || !file.flush() || !file.commit())
+        return warn();
     return true;
 }
 

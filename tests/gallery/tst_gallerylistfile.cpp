@@ -1,0 +1,376 @@
+// List files (.db) and thumbnails of the gallery lists.
+
+#include "tests/support/testmain.h"
+
+#include "app/globelsettings.h"
+#include "gallery/photo.h"
+#include "gallery/photoview.h"
+#include "tests/gallery/galleryfixture.h"
+
+#include <QDataStream>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace GalleryFixture;
+
+class TestGalleryListFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_files;
+
+    QString file(const QString &name) const { return m_files.path() + "/" + name; }
+
+    // Pictures that exist, named p1.jpg ... pN.jpg.
+    QStringList pictures(int n)
+    {
+        QStringList paths;
+        for (int i = 1; i <= n; ++i) {
+            paths << file(QString("p%1.jpg").arg(i));
+            writePicture(paths.last());
+        }
+        return paths;
+    }
+
+    std::unique_ptr<PhotoView> view(const QString &name = "PhotolistView")
+    {
+        std::unique_ptr<PhotoView> v(new PhotoView);
+        v->setObjectName(name);
+        return v;
+    }
+
+    std::unique_ptr<PhotoView> loaded(const QString &name = "PhotolistView")
+    {
+        auto v = view(name);
+        v->loadData();
+        return v;
+    }
+
+    QString dbFile(const QString &name = "PhotolistView") const
+    {
+        return PhotoView::dataDir() + "/" + name + ".db";
+    }
+
+private slots:
+    void init()
+    {
+        QDir(PhotoView::dataDir()).removeRecursively();
+        QDir(m_files.path()).removeRecursively();
+        QDir().mkpath(m_files.path());
+    }
+
+    void firstStartIsEmptyAndMakesTheDataFolder()
+    {
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = loaded();
+        QVERIFY(v->photos().isEmpty());
+        QCOMPARE(v->model()->rowCount(), 0);
+        QVERIFY(QFileInfo(PhotoView::dataDir()).isDir());
+        QVERIFY(!QFile::exists(dbFile()));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void entryBytes()
+    {
+        // One entry "/a.jpg" with its null caption: the 24 bytes every reader expects.
+        const QByteArray expected = QByteArray::fromHex(
+            "00000001" "0000000c" "002f0061002e006a00700067" "ffffffff");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            Photo photo("/a.jpg");
+            out << qint32(1) << photo;
+        }
+        QCOMPARE(bytes.toHex(), expected.toHex());
+
+        QDataStream in(bytes);
+        qint32 count = 0;
+        Photo back;
+        in >> count >> back;
+        QCOMPARE(back.fullPath, QString("/a.jpg"));
+        QVERIFY(back.caption.isNull());
+
+        // The list writes the same layout for a real file.
+        const QString path = pictures(1).first();
+        {
+            auto v = loaded();
+            v->new_file(path);
+        }
+        QCOMPARE(readAll(dbFile()).toHex(), listFile(1, {path}).toHex());
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), QStringList{path});
+        QVERIFY(v->photos().first()->caption.isNull());
+    }
+
+    void countIsNotTrusted_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("count above entries") << 5;
+        QTest::newRow("count zero") << 0;
+        QTest::newRow("negative count") << -7;
+    }
+
+    void countIsNotTrusted()
+    {
+        QFETCH(int, count);
+        const QStringList paths = pictures(3);
+        writeAll(dbFile(), listFile(count, paths));
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), paths);
+        QCOMPARE(rowPaths(*v), paths);
+    }
+
+    void vanishedFilesAreDropped()
+    {
+        const QStringList paths = pictures(4);
+        {
+            auto v = loaded();
+            for (const QString &p : paths)
+                v->new_file(p);
+            QFile::remove(paths[1]);
+        }
+        // The count still says 4; the entry of the missing file is not written.
+        const QStringList kept{paths[0], paths[2], paths[3]};
+        QCOMPARE(readAll(dbFile()).toHex(), listFile(4, kept).toHex());
+
+        // A file named in the list that is gone by the next start drops out too.
+        QFile::remove(paths[2]);
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), (QStringList{paths[0], paths[3]}));
+        QCOMPARE(rowPaths(*v), entryPaths(*v));
+    }
+
+    void writtenOnEveryChange()
+    {
+        const QStringList paths = pictures(3);
+        auto v = loaded();
+        v->new_file(paths[0]);
+        QCOMPARE(readAll(dbFile()), listFile(1, {paths[0]}));
+        v->new_file(paths[1]);
+        v->new_file(paths[2]);
+        QCOMPARE(readAll(dbFile()), listFile(3, paths));
+
+        BoxAnswerer boxes(QMessageBox::Yes);
+        v->selectionModel()->select(v->model()->index(1, 0), QItemSelectionModel::Select);
+        v->remove_selected_items();
+        QCOMPARE(readAll(dbFile()), listFile(2, {paths[0], paths[2]}));
+
+        // Loading does not rewrite what it reads (a stale count stays).
+        writeAll(dbFile(), listFile(9, paths));
+        auto again = loaded();
+        QCOMPARE(readAll(dbFile()), listFile(9, paths));
+    }
+
+    void failedOpenWarnsAndKeepsTheList()
+    {
+        const QStringList paths = pictures(1);
+        // A folder where the list file should be cannot be replaced.
+        QDir().mkpath(dbFile());
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = view();
+        v->new_file(paths[0]);
+        QCOMPARE(entryPaths(*v), paths);
+        QVERIFY(!v->saveData());
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY2(boxes.texts[1].startsWith(QString("Cannot write file %1: ").arg(dbFile())),
+                 qPrintable(boxes.texts[1]));
+        QVERIFY(boxes.texts[1].endsWith("."));
+        QCOMPARE(boxes.titles[1], QString());
+        QCOMPARE(boxes.icons[1], QMessageBox::Warning);
+        QCOMPARE(boxes.buttons[1], QMessageBox::StandardButtons(QMessageBox::Ok));
+        QDir(dbFile()).removeRecursively();
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        const QStringList paths = pictures(3);
+        writeAll(dbFile(), listFile(1, {paths[0]}));
+        const QByteArray old = readAll(dbFile());
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = loaded();
+        QCOMPARE(v->photos().size(), 1);
+
+        // A disk that fills up: no file may grow past 40 bytes for a while.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 40;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        v->new_file(paths[1]);
+        const bool saved2 = v->saveData();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved2);
+        // The thumbnail could not be written either: none rather than a broken one.
+        const QString thumbnail = PhotoView::thumbnailPath(paths[1]);
+        QVERIFY(!QFile::exists(thumbnail));
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(boxes.texts[0].startsWith(QString("Cannot write file %1: ").arg(dbFile())));
+        QCOMPARE(readAll(dbFile()), old);
+        // No half-written temporary file is left beside it.
+        QCOMPARE(QDir(PhotoView::dataDir()).entryList(QStringList{"PhotolistView.db*"}, QDir::Files),
+                 QStringList{"PhotolistView.db"});
+
+        v->new_file(paths[2]);
+        QCOMPARE(readAll(dbFile()), listFile(3, paths));
+        v.reset();
+        loaded();
+        QCOMPARE(QImage(thumbnail).width(), 144);
+        v.reset();
+        loaded();
+        QCOMPARE(QImage(thumbnail).width(), 144);
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+
+        // Three entries; every cut keeps the entries that are complete before it.
+        init();
+        const QStringList paths = pictures(3);
+        const QByteArray valid = listFile(3, paths);
+        QList<int> ends;
+        for (int n = 1; n <= 3; ++n)
+            ends << listFile(3, paths.mid(0, n)).size();
+        for (int cut = 0; cut < valid.size(); ++cut) {
+            int complete = 0;
+            while (complete < 3 && ends[complete] <= cut)
+                ++complete;
+            QTest::addRow("cut at %d", cut) << valid.left(cut) << complete;
+        }
+        QTest::newRow("whole file") << valid << 3;
+
+        const QByteArray one = listFile(3, paths.mid(0, 1));
+        QTest::newRow("path length FFFFFFFE") << one + QByteArray::fromHex("fffffffe0041") << 1;
+        QTest::newRow("caption length FFFFFFFE")
+            << one + QByteArray::fromHex("00000002" "0041" "fffffffe") << 1;
+        QTest::newRow("path length 7FFFFFFE") << one + QByteArray::fromHex("7ffffffe") << 1;
+        QTest::newRow("odd path length, then a valid entry")
+            << one + QByteArray::fromHex("00000003004100") + listFile(0, paths.mid(1)).mid(4) << 1;
+        QTest::newRow("count only") << QByteArray::fromHex("00000003") << 0;
+        QTest::newRow("short count") << QByteArray::fromHex("0000") << 0;
+
+        QRandomGenerator random(20261216);
+        for (int i = 0; i < 8; ++i) {
+            QByteArray garbage(int(random.bounded(1, 4096)), '\0');
+            for (char &c : garbage)
+                c = char(random.bounded(256));
+            QTest::addRow("garbage %d", i) << garbage << 0;
+            QTest::addRow("entry then garbage %d", i) << one + garbage << 1;
+        }
+    }
+
+    void damagedFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        const QStringList paths{file("p1.jpg"), file("p2.jpg"), file("p3.jpg")};
+        for (const QString &p : paths) {
+            if (!QFile::exists(p))
+                writePicture(p);
+        }
+        writeAll(dbFile(), bytes);
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), paths.mid(0, entries));
+        QCOMPARE(rowPaths(*v), paths.mid(0, entries));
+    }
+
+    void thumbnailIsMadeOnceAndShared()
+    {
+        const QString picture = file("a/same.jpg");
+        const QString other = file("b/same.jpg");
+        writePicture(picture, QSize(288, 200), Qt::red);
+        writePicture(other, QSize(100, 100), Qt::green);
+        const QString thumbnail = PhotoView::dataDir() + "/same.jpg";
+
+        auto v = loaded();
+        v->new_file(picture);
+        QImage made(thumbnail);
+        QCOMPARE(made.size(), QSize(144, 100));
+        const QByteArray bytes = readAll(thumbnail);
+
+        // Not refreshed for a changed picture, nor for a namesake elsewhere.
+        writePicture(picture, QSize(50, 50), Qt::yellow);
+        v->new_file(picture);
+        v->new_file(other);
+        QCOMPARE(readAll(thumbnail), bytes);
+        QCOMPARE(v->photos().size(), 3);
+
+        // The item shows the thumbnail, not the picture.
+        const QIcon icon = v->model()->index(2, 0).data(Qt::DecorationRole).value<QIcon>();
+        QVERIFY(!icon.isNull());
+        const QImage shown = icon.pixmap(QSize(144, 144)).toImage();
+        QCOMPARE(shown.size(), QSize(144, 100));
+        const QColor centre = shown.pixelColor(72, 50);
+        QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
+    }
+
+    void unreadablePictureIsListedWithoutThumbnail()
+    {
+        const QString path = file("broken.jpg");
+        writeAll(path, "not a picture");
+        auto v = loaded();
+        v->new_file(path);
+        QCOMPARE(entryPaths(*v), QStringList{path});
+        QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
+        QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    void videoShowsItsStill_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("this program's videos") << g_ext;
+        QTest::newRow("the other program's videos") << QString(g_ext == ".mp4" ? ".avi" : ".mp4");
+    }
+
+    void videoShowsItsStill()
+    {
+        QFETCH(QString, extension);
+        const bool isVideo = extension == g_ext;
+        const QString video = file("clip" + extension);
+        const QString still = file("clip.jpg");
+        writeAll(video, "video bytes");
+        {
+            auto v = loaded("VideolistView");
+            v->new_file(video);
+            QCOMPARE(v->model()->index(0, 0).data(Qt::DisplayRole).toString(), "clip" + extension);
+            QCOMPARE(v->model()->index(0, 0).data(Qt::ToolTipRole).toString(), video);
+            QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        }
+        QVERIFY(QDir(PhotoView::dataDir()).entryList(QDir::Files).filter(".jpg").isEmpty());
+
+        // Once the still is there, the next start makes its thumbnail.
+        writePicture(still);
+        auto v = loaded("VideolistView");
+        QCOMPARE(entryPaths(*v), QStringList{video});
+        QCOMPARE(QFile::exists(PhotoView::dataDir() + "/clip.jpg"), isVideo);
+        QCOMPARE(PhotoView::thumbnailPath(video),
+                 PhotoView::dataDir() + (isVideo ? "/clip.jpg" : "/clip" + extension));
+        QCOMPARE(!v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
+                 isVideo);
+    }
+
+    void samePathTwice()
+    {
+        const QString path = pictures(1).first();
+        {
+            auto v = loaded();
+            v->new_file(path);
+            v->new_file(path);
+            QCOMPARE(rowPaths(*v), (QStringList{path, path}));
+        }
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), (QStringList{path, path}));
+    }
+};
+
+ZANTREL_TEST_MAIN(TestGalleryListFile)
+#include "tst_gallerylistfile.moc"
