@@ -1,0 +1,751 @@
+#include "app/framelabel.h"
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindow.h"
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/processingthread.h"
+#include "gallery/photoview.h"
+#include "tests/support/scriptedcamera.h"
+#include "tests/support/sysfsfixture.h"
+#include "tests/support/testmain.h"
+
+#include <opencv2/videoio.hpp>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+// Answers every message box that comes up while it lives and keeps
+// "title|text" of each.
+class BoxAnswerer : public QObject
+{
+public:
+    BoxAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->windowTitle() + "|" + box->text();
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        m_timer.start(20);
+    }
+    QStringList seen;
+
+private:
+    QTimer m_timer;
+};
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    QString flavourName() const { return Flavour::Windows ? "win" : "mac"; }
+    // What a first connection with an empty store asks the camera for.
+    static QSize firstSize() { return Flavour::Windows ? QSize(1280, 1024) : QSize(640, 480); }
+    static QString sizeText(QSize s) { return QString("%1*%2").arg(s.width()).arg(s.height()); }
+
+    // The live microscope: a supported model in sysfs at video0 and a
+    // scripted camera behind the camera interface.
+    struct Rig
+    {
+        SysfsFixture sys;
+        std::shared_ptr<CameraScriptState> camera;
+        std::unique_ptr<MainWindow> window;
+        ~Rig()
+        {
+            window.reset();
+            ScriptedCamera::uninstall();
+        }
+    };
+
+    std::unique_ptr<QTemporaryDir> m_folders;
+
+    static GlobelSettings *settings() { return GlobelSettings::instance(); }
+
+    template <typename T>
+    static T *child(MainWindow &w, const char *name)
+    {
+        return w.findChild<T *>(QString::fromLatin1(name));
+    }
+    static QAction *action(MainWindow &w, const char *name) { return child<QAction>(w, name); }
+    static FrameLabel *live(MainWindow &w) { return child<FrameLabel>(w, "frameLabel"); }
+    static PhotoView *gallery(MainWindow &w, const char *name) { return child<PhotoView>(w, name); }
+    static int rows(PhotoView *v) { return v->model()->rowCount(); }
+
+    void tick(MainWindow &w) { w.doCameraTimer(); }
+
+    void plugIn(Rig &rig, quint16 vendor = 0x0C45, quint16 product = 0x6366,
+                const QList<SysfsFixture::Format> &formats = {})
+    {
+        rig.sys.addCamera("1-2", vendor, product, "USB Camera", 0, formats);
+    }
+
+    // A window with the microscope connected and frames arriving.
+    std::unique_ptr<Rig> liveRig(const CameraScript &script = CameraScript())
+    {
+        auto rig = std::make_unique<Rig>();
+        rig->sys.activate();
+        plugIn(*rig);
+        rig->camera = ScriptedCamera::install(script);
+        rig->window = std::make_unique<MainWindow>();
+        rig->window->show();
+        tick(*rig->window);
+        return rig;
+    }
+
+    bool waitForFrame(MainWindow &w)
+    {
+        return QTest::qWaitFor([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, 5000);
+    }
+
+    void shot(MainWindow &w, const QString &name)
+    {
+        QVERIFY(w.grab().save(TestSupport::outputDir() + "/" + name + "-" + flavourName() + ".png"));
+    }
+
+    static bool decodable(const QString &file)
+    {
+        cv::VideoCapture cap(file.toStdString(), cv::CAP_FFMPEG);
+        cv::Mat frame;
+        return cap.isOpened() && cap.read(frame) && !frame.empty();
+    }
+
+private slots:
+    void init()
+    {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, Flavour::AppName, "Settings").clear();
+        m_folders = std::make_unique<QTemporaryDir>();
+        GlobelSettings *s = settings();
+        s->photoDir = m_folders->path() + "/photos";
+        s->videoDir = m_folders->path() + "/videos";
+        s->sysMagnification = 0.0f;
+        s->showCrossing = true;
+        s->showDateTime = false;
+        s->lastDeviceType = 0;
+        s->videoSize = QSize(320, 240);
+        s->appName.clear();
+        s->version.clear();
+        s->copyright.clear();
+    }
+
+    void formAndCommands()
+    {
+        MainWindow w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QString(Flavour::Windows ? "Omvika Zuzo" : "Omvikka Zuzo"));
+
+        QMenu *sizes = child<QMenu>(w, "menuPreview_Size");
+        const QList<QAction *> entries = sizes->actions();
+        QCOMPARE(entries.size(), 17); // sixteen sizes and the trailing separator
+        QVERIFY(entries.last()->isSeparator());
+        for (QAction *a : entries)
+            QVERIFY2(!a->isVisible() && a->isCheckable(), qPrintable(a->text()));
+        QVERIFY(action(w, "action640_480")->isChecked());
+        QCOMPARE(child<QMenu>(w, "menuLanguage")->actions().size(), 12);
+        QCOMPARE(action(w, "actionChinese")->statusTip(), QString("zh_CN"));
+
+        QStringList file;
+        for (QAction *a : child<QMenu>(w, "menuFile")->actions())
+            file << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(file, QStringList({"Photos Directory", "Videos Directory", "-", "Import", "-", "Exit"}));
+
+        // About box with no branding.
+        BoxAnswerer boxes;
+        action(w, "actionAbout_us")->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.first(),
+                 QString(Flavour::Windows ? "About us...|<h4>Omvika Zuzo</h4><p>Version 3.1</p>"
+                                          : "About us...|<h4>Omvikka Zuzo</h4><p>Version 3.1.2</p>"));
+
+        // Crossing off reaches the live view and the settings.
+        action(w, "actionOff_2")->trigger();
+        QVERIFY(!live(w)->crossing());
+        QVERIFY(!settings()->showCrossing);
+        action(w, "actionDisplay_crossing")->trigger();
+        QVERIFY(live(w)->crossing());
+    }
+
+    void fullScreen()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FrameLabel *label = live(w);
+        QAction *full = action(w, "actionFullscreen_mode");
+
+        QTest::keyClick(label, Qt::Key_Escape);
+        QVERIFY(!full->isChecked());
+        QVERIFY(!label->isWindow());
+
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QVERIFY(full->isChecked());
+        QVERIFY(label->isFullScreen());
+        QTest::keyClick(label, Qt::Key_Escape);
+        QVERIFY(!full->isChecked());
+        QVERIFY(!label->isWindow());
+        QCOMPARE(label->parentWidget(), w.centralWidget());
+
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QVERIFY(label->isFullScreen());
+        QTest::mouseDClick(label, Qt::LeftButton);
+        QVERIFY(!full->isChecked());
+        QVERIFY(!label->isWindow());
+    }
+
+    void liveViewBox()
+    {
+        qRegisterMetaType<MouseData>();
+        FrameLabel label;
+        label.resize(200, 100);
+        label.show();
+        QSignalSpy spy(&label, &FrameLabel::newMouseData);
+
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(30, 40));
+        QCOMPARE(spy.size(), 1);
+        MouseData d = spy.takeFirst().first().value<MouseData>();
+        QCOMPARE(d.selectionBox, QRect(QPoint(30, 40), QSize(0, 0)));
+        QVERIFY(d.leftButtonRelease);
+        QVERIFY(!d.rightButtonRelease);
+
+        // A right click while drawing drops the box silently.
+        QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseMove(&label, QPoint(50, 60));
+        QTest::mouseRelease(&label, Qt::RightButton, {}, QPoint(50, 60));
+        QCOMPARE(spy.size(), 0);
+
+        // Otherwise it reports the last finished box.
+        QTest::mouseClick(&label, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(spy.size(), 1);
+        d = spy.takeFirst().first().value<MouseData>();
+        QVERIFY(d.rightButtonRelease);
+        QCOMPARE(d.selectionBox, QRect(QPoint(30, 40), QSize(0, 0)));
+    }
+
+    void noMicroscope()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.cameraTimer->interval(), 1500);
+        QVERIFY(w.cameraTimer->isActive());
+
+        QTRY_VERIFY_WITH_TIMEOUT(w.messageLabel->isVisible(), 2500);
+        QCOMPARE(w.messageLabel->text(),
+                 QString("No device detected, please connect your Microscope directly to your PC USB port!"));
+        FrameLabel *label = live(w);
+        QCOMPARE(w.messageLabel->parentWidget(), label);
+        const QRect g = w.messageLabel->geometry();
+        QVERIFY2(qAbs(g.center().x() - label->rect().center().x()) <= 1
+                     && qAbs(g.center().y() - label->rect().center().y()) <= 1,
+                 qPrintable(QString("message at %1,%2 %3x%4 over %5x%6")
+                                .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                .arg(label->width()).arg(label->height())));
+        if constexpr (!Flavour::Windows)
+            QCOMPARE(g.size(), QSize(288, 112));
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(!action(w, name)->isEnabled(), name);
+        QCOMPARE(settings()->lastDeviceType, 2);
+        QVERIFY(w.cameraTimer->isActive());
+        QVERIFY(!w.controller);
+        shot(w, "no-device");
+    }
+
+    void microscopeAppears()
+    {
+        Rig rig;
+        rig.sys.activate();
+        rig.camera = ScriptedCamera::install();
+        rig.window = std::make_unique<MainWindow>();
+        MainWindow &w = *rig.window;
+        w.show();
+        tick(w);
+        QVERIFY(w.messageLabel->isVisible());
+
+        plugIn(rig);
+        tick(w);
+        QVERIFY(!w.messageLabel->isVisible());
+        QVERIFY(!w.messageLabel->parentWidget());
+        QCOMPARE(w.sizeLabel->text(), sizeText(firstSize()));
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(action(w, name)->isEnabled() && action(w, name)->isVisible(), name);
+        QVERIFY(w.controller);
+        QCOMPARE(rig.camera->openIndex.load(), 0);
+        QVERIFY(action(w, "action320_240")->isVisible());
+        QVERIFY(action(w, "action640_480")->isVisible());
+        QVERIFY(!action(w, "action1280_1024")->isVisible());
+
+        QVERIFY(waitForFrame(w));
+        QCOMPARE(w.sizeLabel->text(), sizeText(firstSize()));
+        QVERIFY(w.cameraTimer->isActive());
+        tick(w);
+        QVERIFY(!w.cameraTimer->isActive());
+        shot(w, "live-view");
+    }
+
+    void cameraThatDoesNotOpen()
+    {
+        CameraScript script;
+        script.opens = false;
+        auto rig = liveRig(script);
+        MainWindow &w = *rig->window;
+        QVERIFY(w.controller);
+        QVERIFY(!w.controller->captureThread->isRunning());
+        tick(w);
+        QVERIFY(!w.cameraTimer->isActive());
+        QTest::qWait(200);
+        QVERIFY(live(w)->pixmap(Qt::ReturnByValue).isNull());
+        // Nothing to take a photo of: nothing happens, nothing is said.
+        BoxAnswerer boxes;
+        action(w, "actionPhoto")->trigger();
+        QVERIFY(boxes.seen.isEmpty());
+        QVERIFY(!QDir(settings()->photoDir).exists() || QDir(settings()->photoDir).isEmpty());
+    }
+
+    void frameSizeChoice_data()
+    {
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<int>("lastType");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<int>("code");
+
+        if constexpr (!Flavour::Windows) {
+            QTest::newRow("empty store") << 0x6366 << 0x0C45 << QSize(320, 240) << 0 << QSize(640, 480) << 1;
+            QTest::newRow("same model, stored wide size")
+                << 0x6366 << 0x0C45 << QSize(1280, 480) << 1 << QSize(1280, 480) << 1;
+            QTest::newRow("other model, stored wide size")
+                << 0x6353 << 0x0C45 << QSize(1280, 480) << 1 << QSize(640, 480) << 6;
+            QTest::newRow("stored height above 480")
+                << 0x6366 << 0x0C45 << QSize(1280, 1024) << 1 << QSize(640, 480) << 1;
+        } else {
+            QTest::newRow("empty store") << 0x6366 << 0x0C45 << QSize(320, 240) << 0 << QSize(1280, 1024) << 1;
+            QTest::newRow("same model, stored size")
+                << 0x6366 << 0x0C45 << QSize(1600, 1200) << 1 << QSize(1600, 1200) << 1;
+            QTest::newRow("same model, stored narrow size")
+                << 0x6366 << 0x0C45 << QSize(800, 600) << 1 << QSize(1280, 1024) << 1;
+            QTest::newRow("code 8 keeps to 640 x 480")
+                << 0x8612 << 0x0603 << QSize(1600, 1200) << 8 << QSize(640, 480) << 8;
+            QTest::newRow("62C0 offering 1280 x 1024 is code 3")
+                << 0x62C0 << 0x0C45 << QSize(2048, 1536) << 3 << QSize(2048, 1536) << 3;
+            QTest::newRow("62C0 without 1280 x 1024 is code 2")
+                << 0x62C0 << 0x0C45 << QSize(320, 240) << 0 << QSize(1280, 1024) << 2;
+        }
+    }
+
+    void frameSizeChoice()
+    {
+        QFETCH(int, product);
+        QFETCH(int, vendor);
+        QFETCH(QSize, stored);
+        QFETCH(int, lastType);
+        QFETCH(QSize, asked);
+        QFETCH(int, code);
+
+        settings()->videoSize = stored;
+        settings()->lastDeviceType = lastType;
+        Rig rig;
+        rig.sys.activate();
+        QList<SysfsFixture::Format> formats;
+        if (QByteArray(QTest::currentDataTag()).contains("offering"))
+            formats << SysfsFixture::Format{"YUYV", {QSize(640, 480), QSize(1280, 1024)}};
+        else
+            formats << SysfsFixture::Format{"YUYV", {QSize(640, 480)}};
+        plugIn(rig, quint16(vendor), quint16(product), formats);
+        rig.camera = ScriptedCamera::install();
+        rig.window = std::make_unique<MainWindow>();
+        MainWindow &w = *rig.window;
+        tick(w);
+
+        QVERIFY(w.controller);
+        QCOMPARE(QSize(w.controller->getInputSourceWidth(), w.controller->getInputSourceHeight()), asked);
+        QCOMPARE(settings()->lastDeviceType, code);
+        if constexpr (Flavour::Windows) {
+            // The size the camera really gives is what the next start asks for.
+            QCOMPARE(settings()->videoSize, asked);
+        }
+        QVERIFY(waitForFrame(w));
+        QCOMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), asked);
+    }
+
+    void windowsResolutionEntriesForCode6()
+    {
+        if constexpr (!Flavour::Windows)
+            QSKIP("ZantrelPlus only");
+        settings()->videoSize = QSize(1600, 1200);
+        settings()->lastDeviceType = 6;
+        Rig rig;
+        rig.sys.activate();
+        plugIn(rig, 0x0C45, 0x6353);
+        rig.camera = ScriptedCamera::install();
+        rig.window = std::make_unique<MainWindow>();
+        tick(*rig.window);
+        QStringList visible;
+        for (QAction *a : child<QMenu>(*rig.window, "menuPreview_Size")->actions()) {
+            if (a->isVisible())
+                visible << a->text();
+        }
+        QCOMPARE(visible, QStringList({"320*240", "640*480", "800*600", "1600*1200"}));
+        QVERIFY(action(*rig.window, "action800_600")->isEnabled());
+    }
+
+    void photo_data()
+    {
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("None") << "None" << 0.5;
+        QTest::newRow("1") << "1" << 1.0;
+        QTest::newRow("2") << "2" << 2.0;
+    }
+
+    void photo()
+    {
+        QFETCH(QString, magnification);
+        QFETCH(double, factor);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+
+        w.magLineEdit->setText(magnification);
+        action(w, "actionPhoto")->trigger();
+
+        const QFileInfoList files = QDir(settings()->photoDir).entryInfoList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QFileInfo file = files.first();
+        QVERIFY(QRegularExpression("^\\d{15}\\.jpg$").match(file.fileName()).hasMatch());
+        QImageReader reader(file.filePath());
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage saved = reader.read();
+        QCOMPARE(saved.size(), firstSize());
+
+        // JPEG keeps whole dots per inch.
+        const int defaultDpm = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+        const int expectedDpi = qRound(defaultDpm * factor * 0.0254);
+        QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), expectedDpi);
+        QCOMPARE(qRound(saved.dotsPerMeterY() * 0.0254), expectedDpi);
+
+        QCOMPARE(rows(photos), before + 1);
+        QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
+    }
+
+    void photoNotWritten_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("folder cannot be made") << "{file}/sub";
+        QTest::newRow("file cannot be written") << "/proc/self";
+    }
+
+    void photoNotWritten()
+    {
+        QFETCH(QString, folder);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QFile blocker(m_folders->path() + "/plain-file");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        settings()->photoDir = folder.replace("{file}", blocker.fileName());
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+
+        BoxAnswerer boxes;
+        action(w, "actionPhoto")->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen.first().contains(QDir::toNativeSeparators(folder)), qPrintable(boxes.seen.first()));
+        QVERIFY(boxes.seen.first().contains(".jpg"));
+        QCOMPARE(rows(photos), before);
+    }
+
+    void video()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QAction *video = action(w, "actionVideo");
+        PhotoView *videos = gallery(w, "VideolistView");
+        const int before = rows(videos);
+        const QImage normalIcon = video->icon().pixmap(32).toImage();
+
+        video->setChecked(true);
+        QTRY_VERIFY(w.iconTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, 1500);
+        shot(w, "recording");
+        QTest::qWait(300);
+        QCOMPARE(rows(videos), before);
+
+        video->setChecked(false);
+        QTRY_VERIFY(!w.iconTimer->isActive());
+        QCOMPARE(video->icon().pixmap(32).toImage(), normalIcon);
+        QCOMPARE(rows(videos), before + 1);
+
+        const QString videoFile = videos->model()->index(before, 0).data(Qt::ToolTipRole).toString();
+        const QFileInfo info(videoFile);
+        QCOMPARE("." + info.suffix(), g_ext);
+        QCOMPARE(info.absolutePath(), QFileInfo(settings()->videoDir).absoluteFilePath());
+        QVERIFY(QFileInfo::exists(info.path() + "/" + info.completeBaseName() + ".jpg"));
+        QVERIFY(decodable(videoFile));
+
+        // Toggling off without a recording does nothing.
+        QSignalSpy stops(&w, &MainWindow::stopCapture);
+        w.doCaptureVideo(false);
+        QCOMPARE(stops.size(), 0);
+    }
+
+    void videoWithoutLivePicture()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        QSignalSpy starts(&w, &MainWindow::startCapture);
+        w.doCaptureVideo(true);
+        w.doCaptureVideo(false);
+        QCOMPARE(starts.size(), 0);
+        QVERIFY(!QDir(settings()->videoDir).exists());
+    }
+
+    void videoCannotStart_data()
+    {
+        QTest::addColumn<bool>("stillFails");
+        QTest::newRow("still cannot be written") << true;
+        QTest::newRow("engine cannot create the video") << false;
+    }
+
+    void videoCannotStart()
+    {
+        QFETCH(bool, stillFails);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QAction *video = action(w, "actionVideo");
+        PhotoView *videos = gallery(w, "VideolistView");
+        const int before = rows(videos);
+        QSignalSpy starts(&w, &MainWindow::startCapture);
+        if (stillFails)
+            settings()->videoDir = "/proc/self";
+
+        BoxAnswerer boxes;
+        if (stillFails) {
+            video->setChecked(true);
+            QCOMPARE(starts.size(), 0);
+        } else {
+            // What the engine reports when it cannot create the writer.
+            emit w.controller->processingThread->captureStatus(settings()->videoDir + "/x" + g_ext, CaptureFailed);
+            QTRY_COMPARE(boxes.seen.size(), 1);
+        }
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(boxes.seen.first().contains(stillFails ? ".jpg" : g_ext));
+        QVERIFY(!video->isChecked());
+        QTest::qWait(100);
+        QVERIFY(!w.iconTimer->isActive());
+        QCOMPARE(rows(videos), before);
+    }
+
+    void dateTimeSavedOn()
+    {
+        settings()->showDateTime = true;
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(action(w, "actionON")->isChecked());
+        QVERIFY(w.processingFlags.dateTimeOverlay);
+        // Frames are one colour; the overlay writes red text at the top left.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QImage img = live(w)->pixmap(Qt::ReturnByValue).toImage();
+                if (img.isNull())
+                    return false;
+                for (int y = 0; y < 25; ++y)
+                    for (int x = 0; x < 200; ++x) {
+                        const QColor c = img.pixelColor(x, y);
+                        if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                            return true;
+                    }
+                return false;
+            }(),
+            5000);
+
+        action(w, "actionOff")->trigger();
+        QVERIFY(!settings()->showDateTime);
+        QVERIFY(!w.processingFlags.dateTimeOverlay);
+    }
+
+    void closeDuringRecording()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        action(w, "actionVideo")->setChecked(true);
+        QTRY_VERIFY(w.iconTimer->isActive());
+        QString file;
+        {
+            QDir dir(settings()->videoDir);
+            const QStringList names = dir.entryList({"*" + g_ext}, QDir::Files);
+            QCOMPARE(names.size(), 1);
+            file = dir.filePath(names.first());
+        }
+        QTest::qWait(300);
+        settings()->language = "de_DE";
+
+        QVERIFY(w.close());
+        rig->window.reset(); // takes the engine apart
+
+        QVERIFY(decodable(file));
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope, Flavour::AppName, "Settings");
+        QStringList keys = store.allKeys();
+        keys.sort();
+        QCOMPARE(keys, QStringList({"Directorys/Photo", "Directorys/Video", "Language", "LastDeviceType",
+                                    "ShowCrossing", "ShowDateTimeString", "StillSize", "SystemMagnification",
+                                    "VideoSize"}));
+        QCOMPARE(store.value("Language").toString(), QString("de_DE"));
+    }
+
+    void resolutionMenu()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QAction *hd = action(w, "action1280_720");
+        hd->trigger();
+        QVERIFY(hd->isChecked());
+        QCOMPARE(w.sizeLabel->text(), QString("1280*720"));
+        QTRY_COMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(1280, 720));
+        QVERIFY(hd->isChecked());
+
+        action(w, "action2816_2112_6M")->trigger();
+        QTRY_COMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(2816, 2112));
+        QCOMPARE(w.sizeLabel->text(), QString("2816*2112"));
+        QVERIFY(action(w, "action2816_2112_6M")->isChecked());
+
+        // A size no entry names: the size label follows, the checked entry stays.
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QCOMPARE(w.sizeLabel->text(), QString("1000*700"));
+        QVERIFY(action(w, "action2816_2112_6M")->isChecked());
+    }
+
+    void resolutionRefusedByCamera()
+    {
+        CameraScript script;
+        script.honoursSizeRequests = false;
+        auto rig = liveRig(script);
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        action(w, "action1280_720")->trigger();
+        if constexpr (Flavour::Windows) {
+            // The camera's own answer is shown and kept at once.
+            QCOMPARE(w.sizeLabel->text(), QString("640*480"));
+            QCOMPARE(settings()->videoSize, QSize(640, 480));
+        } else {
+            QCOMPARE(w.sizeLabel->text(), QString("1280*720"));
+        }
+        QTRY_COMPARE(w.sizeLabel->text(), QString("640*480"));
+        QTRY_VERIFY(action(w, "action640_480")->isChecked());
+    }
+
+    void magnificationTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<bool>("signalled");
+        QTest::newRow("2") << "2" << "2.000" << 2.0f << true;
+        QTest::newRow("1 is accepted") << "1" << "1.000" << 1.0f << true;
+        QTest::newRow("spaces around") << " 2.5 " << "2.500" << 2.5f << true;
+        QTest::newRow("0.999") << "0.999" << "None" << 3.2f << false;
+        QTest::newRow("0.5") << "0.5" << "None" << 3.2f << false;
+        QTest::newRow("abc") << "abc" << "None" << 3.2f << false;
+        QTest::newRow("decimal comma") << "2,5" << "None" << 3.2f << false;
+        QTest::newRow("inf") << "inf" << "None" << 3.2f << false;
+        QTest::newRow("empty") << "" << "" << 3.2f << false;
+        QTest::newRow("None") << "None" << "None" << 3.2f << false;
+    }
+
+    void magnificationTyped()
+    {
+        QFETCH(QString, typed);
+        settings()->sysMagnification = 3.2f;
+        MainWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy changed(settings(), &GlobelSettings::MagnificationChanged);
+
+        w.magLineEdit->setFocus();
+        w.magLineEdit->setText(typed);
+        w.magLineEdit->clearFocus(); // leaving the field
+
+        QTEST(w.magLineEdit->text(), "shown");
+        QTEST(settings()->sysMagnification, "stored");
+        QFETCH(bool, signalled);
+        QCOMPARE(changed.size(), signalled ? 1 : 0);
+    }
+
+    void magnificationPressed_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<float>("stored");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("None, nothing stored") << "None" << 0.0f << 2 << "";
+        QTest::newRow("None, 3.2 stored") << "None" << 3.2f << 1 << "3.200";
+        QTest::newRow("a number") << "2.000" << 2.0f << 0 << "2.000";
+    }
+
+    void magnificationPressed()
+    {
+        QFETCH(QString, shown);
+        QFETCH(float, stored);
+        settings()->sysMagnification = stored;
+        MainWindow w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.magLineEdit->setText(shown);
+
+        BoxAnswerer boxes;
+        QTest::mouseClick(w.magLineEdit, Qt::LeftButton);
+        QTEST(int(boxes.seen.size()), "boxes");
+        if (boxes.seen.size() == 2)
+            QCOMPARE(boxes.seen.at(1), QString("Magnification|No history magnification detected,\n"
+                                               "please execute calibration firstly!"));
+        QTEST(w.magLineEdit->text(), "after");
+        QCOMPARE(settings()->sysMagnification, stored);
+    }
+
+    void magnificationFollowsStore()
+    {
+        MainWindow w;
+        QCOMPARE(w.magLineEdit->text(), QString("None"));
+        settings()->sysMagnification = 4.0f;
+        emit settings()->MagnificationChanged(4.0f);
+        QCOMPARE(w.magLineEdit->text(), QString("4.000"));
+        settings()->sysMagnification = 0.5f;
+        emit settings()->MagnificationChanged(0.5f);
+        QCOMPARE(w.magLineEdit->text(), QString("None"));
+    }
+};
+
+ZANTREL_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
