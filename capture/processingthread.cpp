@@ -95,7 +95,7 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
     }
 
     m_frame = IplImageToQImage(m_currentFrame);
-    updateFPS(m_loopTime);
+    m_fps.add(m_loopTime);
     emit newFrame(m_frame);
 
     if (m_writer) {
@@ -149,25 +149,25 @@ void ProcessingThread::applySteps(cv::Mat &image)
     }
 }
 
-void ProcessingThread::updateFPS(int timeMs)
+void FrameRateAverage::add(int loopTimeMs)
 {
-    if (timeMs > 0) {
-        m_fps.enqueue(1000 / timeMs);
-        ++m_sampleNo;
+    if (loopTimeMs > 0) {
+        m_rates.enqueue(1000 / loopTimeMs);
+        ++m_count;
     }
-    if (m_fps.size() == 16 && m_sampleNo == 16) {
-        while (!m_fps.isEmpty())
-            m_fpsSum += m_fps.dequeue();
-        m_avgFps = m_fpsSum / 16;
-        m_fpsSum = 0;
-        m_sampleNo = 0;
+    if (m_rates.size() == 16 && m_count == 16) {
+        while (!m_rates.isEmpty())
+            m_sum += m_rates.dequeue();
+        m_average = m_sum / 16;
+        m_sum = 0;
+        m_count = 0;
     }
 }
 
 int ProcessingThread::frameRateAverage()
 {
     QMutexLocker locker(&m_updateMutex);
-    return m_avgFps;
+    return m_fps.average();
 }
 
 void ProcessingThread::stopProcessingThread()
@@ -214,7 +214,7 @@ void ProcessingThread::startVideoCapture(QString &fname)
     // A file still open is closed without a report.
     m_writer.reset();
 
-    const double fps = m_avgFps > 0 ? double(m_avgFps) : 19200.0 / m_frameWidth;
+    const double fps = m_fps.average() > 0 ? double(m_fps.average()) : 19200.0 / m_frameWidth;
     int fourcc;
     if constexpr (Flavour::Windows) {
         qDebug() << "fps = " << fps;

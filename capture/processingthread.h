@@ -30,6 +30,22 @@ enum CaptureState {
     CaptureStarted = 1,
 };
 
+// Mean of 16 consecutive per-frame rates (1000 / loop time in ms, whole
+// frames per second), replaced after every sixteenth counted frame and 0
+// until then. A loop time of 0 is not counted.
+class FrameRateAverage
+{
+public:
+    void add(int loopTimeMs);
+    int average() const { return m_average; }
+
+private:
+    QQueue<int> m_rates;
+    int m_sum = 0;
+    int m_count = 0;
+    int m_average = 0;
+};
+
 // Consumer of the frame buffer: processes each frame, converts it to a
 // QImage for the live view and writes it to the open video file.
 class ProcessingThread : public QThread
@@ -68,7 +84,6 @@ private:
     void startVideoCapture(QString &fname);
     void processFrame(const cv::Mat &frame);
     void applySteps(cv::Mat &image);
-    void updateFPS(int timeMs);
 
     ImageBuffer *m_imageBuffer;            // not owned
     QMutex m_stopMutex;
@@ -83,12 +98,9 @@ private:
     QImage m_frame;
     QElapsedTimer m_loopTimer;
     int m_loopTime = 0;
-    QQueue<int> m_fps;
-    int m_fpsSum = 0;
-    int m_sampleNo = 0;
 
     QMutex m_updateMutex;                  // guards everything below
-    int m_avgFps = 0;
+    FrameRateAverage m_fps;
     ProcessingFlags m_flags;
     ProcessingSettings m_settings;
     bool m_setRoiRequest = false;
