@@ -482,7 +482,7 @@ void MainWindow::updateFrame(QImage frame)
 {
     if (frame.isNull())
         return;
-    ui->frameLabel->setPixmap(QPixmap::fromImage(std::move(frame)));
+    ui->frameLabel->setPixmap(QPixmap::fromImage(std::move(frame), Qt::NoFormatConversion));
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
     videoSizeChanged(pm.width(), pm.height());
 }
