@@ -185,11 +185,12 @@ bool PhotoView::loadData()
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     loading = true;
-    // A damaged file stops at the first entry that does not read completely.
+    // Reading stops at the first damage; a path that did not read whole
+    // comes back empty and names no file.
     while (in.status() == QDataStream::Ok && !in.atEnd()) {
         auto *photo = new Photo;
         in >> *photo;
-        if (in.status() == QDataStream::Ok && QFileInfo::exists(photo->fullPath))
+        if (QFileInfo::exists(photo->fullPath))
             appendIcon(photo);
         else
             delete photo;

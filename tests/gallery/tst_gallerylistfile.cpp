@@ -233,13 +233,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("entries");
 
-        // Three entries; every cut keeps the entries that are complete before it.
+        // Three entries; every cut keeps the entries whose path is whole before it.
         init();
         const QStringList paths = pictures(3);
         const QByteArray valid = listFile(3, paths);
         QList<int> ends;
         for (int n = 1; n <= 3; ++n)
-            ends << listFile(3, paths.mid(0, n)).size();
+            ends << listFile(3, paths.mid(0, n)).size() - 4; // less the null caption
         for (int cut = 0; cut < valid.size(); ++cut) {
             int complete = 0;
             while (complete < 3 && ends[complete] <= cut)
@@ -250,8 +250,15 @@ private slots:
 
         const QByteArray one = listFile(3, paths.mid(0, 1));
         QTest::newRow("path length FFFFFFFE") << one + QByteArray::fromHex("fffffffe0041") << 1;
+        // The entry whose path read whole stays; nothing after the damage is read.
         QTest::newRow("caption length FFFFFFFE")
-            << one + QByteArray::fromHex("00000002" "0041" "fffffffe") << 1;
+            << listFile(3, paths.mid(0, 2)).chopped(4) + QByteArray::fromHex("fffffffe")
+                   + listFile(0, paths.mid(2)).mid(4)
+            << 2;
+        QTest::newRow("odd caption length")
+            << listFile(3, paths.mid(0, 2)).chopped(4) + QByteArray::fromHex("00000001")
+                   + listFile(0, paths.mid(2)).mid(4)
+            << 2;
         QTest::newRow("path length 7FFFFFFE") << one + QByteArray::fromHex("7ffffffe") << 1;
         QTest::newRow("odd path length, then a valid entry")
             << one + QByteArray::fromHex("00000003004100") + listFile(0, paths.mid(1)).mid(4) << 1;
