@@ -22,6 +22,7 @@ bool ScriptedCamera::open(int index)
         return false;
     m_open = true;
     m_size = m_requested = m_script.size;
+    m_state->fourcc = m_fourcc;
     ++m_state->opened;
     return true;
 }
@@ -46,6 +47,7 @@ bool ScriptedCamera::set(int property, double value)
         break;
     case CamPropFourcc:
         m_fourcc = value;
+        m_state->fourcc = value;
         return true;
     default:
         return false;

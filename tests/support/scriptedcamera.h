@@ -48,6 +48,7 @@ struct CameraScriptState
     std::atomic<int> reads{0};         // read() calls
     std::atomic<int> delivered{0};     // reads that delivered a frame
     std::atomic<int> released{0};      // release() calls on an open camera
+    std::atomic<double> fourcc{0};     // property 6 of the last camera opened, as last set
     std::atomic<bool> unplugged{false};  // set it: every camera stops delivering
 };
 
