@@ -10,6 +10,7 @@
 #include "tests/support/sysfsfixture.h"
 #include "tests/support/testmain.h"
 
+#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
 #include <QAbstractButton>
@@ -100,12 +101,25 @@ class MainWindowTest : public QObject
         rig.sys.addCamera("1-2", vendor, product, "USB Camera", 0, formats);
     }
 
+    // Something to look at in the screenshots: a slide with a moving cell,
+    // in blues and greys only (the overlay test looks for red).
+    static void paintSlide(cv::Mat &frame, int n)
+    {
+        frame.setTo(cv::Scalar(170, 150, 140));
+        const int r = frame.rows / 5;
+        const cv::Point c(frame.cols / 3 + (n * 4) % (frame.cols / 3), frame.rows / 2);
+        cv::circle(frame, c, r, cv::Scalar(200, 90, 60), cv::FILLED);
+        cv::circle(frame, c, r / 3, cv::Scalar(110, 40, 30), cv::FILLED);
+    }
+
     // A window with the microscope connected and frames arriving.
-    std::unique_ptr<Rig> liveRig(const CameraScript &script = CameraScript())
+    std::unique_ptr<Rig> liveRig(CameraScript script = CameraScript())
     {
         auto rig = std::make_unique<Rig>();
         rig->sys.activate();
         plugIn(*rig);
+        if (!script.paint)
+            script.paint = paintSlide;
         rig->camera = ScriptedCamera::install(script);
         rig->window = std::make_unique<MainWindow>();
         rig->window->show();
@@ -276,7 +290,9 @@ private slots:
     {
         Rig rig;
         rig.sys.activate();
-        rig.camera = ScriptedCamera::install();
+        CameraScript script;
+        script.paint = paintSlide;
+        rig.camera = ScriptedCamera::install(script);
         rig.window = std::make_unique<MainWindow>();
         MainWindow &w = *rig.window;
         w.show();
@@ -450,6 +466,8 @@ private slots:
 
         QCOMPARE(rows(photos), before + 1);
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
+        if (factor == 2.0)
+            shot(w, "photo-in-gallery");
     }
 
     void photoNotWritten_data()
@@ -586,6 +604,7 @@ private slots:
                 return false;
             }(),
             5000);
+        shot(w, "date-time");
 
         action(w, "actionOff")->trigger();
         QVERIFY(!settings()->showDateTime);
