@@ -12,3 +12,9 @@
 // Row steps are passed explicitly, so rows of any length (and views into a
 // larger image) convert without skew.
 QImage IplImageToQImage(const cv::Mat &image);
+
+// The same, but a 3-channel image is converted into spare's pixels when
+// nothing else holds spare and its size and format fit, which spares the
+// allocation and page clearing of a new picture every frame. Otherwise a
+// new picture, as above.
+QImage IplImageToQImage(const cv::Mat &image, QImage &&spare);

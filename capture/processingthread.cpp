@@ -94,7 +94,21 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
         applySteps(target);
     }
 
-    m_frame = IplImageToQImage(m_currentFrame);
+    // Every frame goes out as a picture of its own. The pixels of an
+    // earlier one are reused once the receivers have let go of it.
+    m_frame = QImage();
+    QImage spare;
+    for (auto it = m_recentFrames.begin(); it != m_recentFrames.end(); ++it) {
+        if (it->isDetached()) {
+            spare = std::move(*it);
+            m_recentFrames.erase(it);
+            break;
+        }
+    }
+    m_frame = IplImageToQImage(m_currentFrame, std::move(spare));
+    m_recentFrames.push_back(m_frame);
+    if (m_recentFrames.size() > 2)
+        m_recentFrames.pop_front();
     m_fps.add(m_loopTime);
     emit newFrame(m_frame);
 
@@ -142,9 +156,15 @@ void ProcessingThread::applySteps(cv::Mat &image)
     if (m_flags.flipping)
         cv::flip(image, image, m_settings.flipMode);
     if (m_flags.dateTimeOverlay) {
-        const QByteArray text =
-            QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss").toLatin1();
-        cv::putText(image, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+        // The text changes once a second; formatting local time every frame
+        // would cost more than drawing it.
+        const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+        if (second != m_overlaySecond) {
+            m_overlaySecond = second;
+            m_overlayText =
+                QDateTime::fromSecsSinceEpoch(second).toString("yyyy-MM-dd hh:mm:ss").toLatin1();
+        }
+        cv::putText(image, m_overlayText.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
                     cv::Scalar(0, 0, 255, 0), 1, 8);
     }
 }

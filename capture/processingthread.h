@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QThread>
 
+#include <deque>
 #include <memory>
 
 class ImageBuffer;
@@ -62,6 +64,10 @@ public:
     // Frames per second of the last 16 counted frames; 0 until 16 were counted.
     int frameRateAverage();
 
+    // One pass of the loop for a frame in hand, without waiting or pausing;
+    // the loop calls it, and benchmarks call it directly.
+    void processFrame(const cv::Mat &frame);
+
 signals:
     void newFrame(const QImage &frame);
     void captureStatus(QString file, int state);
@@ -82,7 +88,6 @@ protected:
 
 private:
     void startVideoCapture(QString &fname);
-    void processFrame(const cv::Mat &frame);
     void applySteps(cv::Mat &image);
 
     ImageBuffer *m_imageBuffer;            // not owned
@@ -96,6 +101,9 @@ private:
     cv::Rect m_imageRoi;                   // its region of interest; empty: none
     cv::Rect m_currentRoi;                 // region copied from each frame
     QImage m_frame;
+    std::deque<QImage> m_recentFrames;     // the last pictures emitted, for reuse
+    qint64 m_overlaySecond = -1;           // the second m_overlayText shows
+    QByteArray m_overlayText;
     QElapsedTimer m_loopTimer;
     int m_loopTime = 0;
 

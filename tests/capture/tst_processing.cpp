@@ -128,6 +128,7 @@ private slots:
     void regionOfInterest();
     void missingAndEmptyFrames();
     void followsNewFrameSize();
+    void picturesStillHeldAreNeverOverwritten();
     void frameRateAverage_data();
     void frameRateAverage();
 
@@ -262,6 +263,20 @@ void TestProcessing::followsNewFrameSize()
     const Decoded d = decode(name);
     QCOMPARE(d.size, QSize(160, 100));
     QCOMPARE(qRound(d.fps), 120);
+}
+
+void TestProcessing::picturesStillHeldAreNeverOverwritten()
+{
+    // Pictures let go of may be reused for later frames; those kept may not.
+    Rig rig(64, 48);
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(rig.process(uniform(64, 48, cv::Scalar(i * 20, 0, 0))));
+        if (i % 2)
+            rig.frames.removeLast();
+    }
+    QCOMPARE(rig.frames.size(), 5);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(rig.frames[k].pixel(10, 10), qRgb(0, 0, k * 40));
 }
 
 void TestProcessing::frameRateAverage_data()
