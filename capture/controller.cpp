@@ -19,6 +19,12 @@ Controller::Controller(int deviceNumber, int imageBufferSize, int width, int hei
 
 Controller::~Controller()
 {
+    // Threads that never ran (the camera did not open) are still here; a
+    // running one is left alone, as deleting it would abort the program.
+    if (processingThread && !processingThread->isRunning())
+        deleteProcessingThread();
+    if (captureThread && !captureThread->isRunning())
+        deleteCaptureThread();
     delete imageBuffer;
 }
 

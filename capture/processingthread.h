@@ -25,7 +25,8 @@ class ImageBuffer;
 //     file named (the requested name); nothing is recorded, recording stays
 //     off and no state 0 follows. A window shows the user the failure and
 //     leaves its recording indicator off. Emitted on the GUI thread, from
-//     startAvi, like state 1.
+//     startAvi, like state 1. A handler that takes any state other than 0
+//     for a start must test for CaptureFailed first.
 enum CaptureState {
     CaptureFailed = -1,
     CaptureStopped = 0,

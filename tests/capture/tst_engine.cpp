@@ -303,19 +303,19 @@ void TestEngine::controllerReportsCameraSize()
     auto state = ScriptedCamera::install(script);
     LogCapture log;
     const QSize asked = honours ? QSize(640, 480) : QSize(1280, 1024);
-    Controller controller(0, 5, asked.width(), asked.height(), 0, 0);
+    auto *controller = new Controller(0, 5, asked.width(), asked.height(), 0, 0);
     QCOMPARE(log.lines(), QStringList{line});
-    QCOMPARE(controller.captureThread->isCameraConnected(), opens);
-    QCOMPARE(QSize(controller.getInputSourceWidth(), controller.getInputSourceHeight()), size);
-    QVERIFY(controller.processingThread);
-    QVERIFY(!controller.processingThread->isRunning());
-    QVERIFY(!controller.captureThread->isRunning());
+    QCOMPARE(controller->captureThread->isCameraConnected(), opens);
+    QCOMPARE(QSize(controller->getInputSourceWidth(), controller->getInputSourceHeight()), size);
+    QVERIFY(controller->processingThread);
+    QVERIFY(!controller->processingThread->isRunning());
+    QVERIFY(!controller->captureThread->isRunning());
     // The Windows build asks for motion-JPEG frames.
     if (opens)
         QCOMPARE(state->fourcc.load(), Flavour::Windows ? Mjpg : script.fourcc);
-    controller.disconnectCamera();
-    controller.deleteProcessingThread();
-    controller.deleteCaptureThread();
+    // Threads never started go with the controller.
+    delete controller;
+    QCOMPARE(state->alive.load(), 0);
 }
 
 void TestEngine::takeApartLeavesNothingBehind()
