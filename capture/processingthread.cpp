@@ -234,7 +234,9 @@ void ProcessingThread::startVideoCapture(QString &fname)
     // A file still open is closed without a report.
     m_writer.reset();
 
-    const double fps = m_fps.average() > 0 ? double(m_fps.average()) : 19200.0 / m_frameWidth;
+    const double fps = m_fps.average() > 0 ? double(m_fps.average())
+                       : m_frameWidth > 0    ? 19200.0 / m_frameWidth
+                                             : 0.0;   // no camera: the writer fails below
     int fourcc;
     if constexpr (Flavour::Windows) {
         qDebug() << "fps = " << fps;

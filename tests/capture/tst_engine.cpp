@@ -11,6 +11,7 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <QDir>
 #include <QThread>
 
 namespace {
@@ -313,6 +314,14 @@ void TestEngine::controllerReportsCameraSize()
     // The Windows build asks for motion-JPEG frames.
     if (opens)
         QCOMPARE(state->fourcc.load(), Flavour::Windows ? Mjpg : script.fourcc);
+    if (!opens) {
+        // Nothing to record at 0 x 0: the request is refused, not started.
+        QList<int> states;
+        connect(controller->processingThread, &ProcessingThread::captureStatus,
+                [&](const QString &, int s) { states << s; });
+        controller->processingThread->startAvi(QDir::temp().filePath("never") + Flavour::VideoExtension);
+        QCOMPARE(states, QList<int>{CaptureFailed});
+    }
     // Threads never started go with the controller.
     delete controller;
     QCOMPARE(state->alive.load(), 0);
