@@ -67,7 +67,12 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
         m_imageRoi = cv::Rect();
         m_currentRoi = cv::Rect(0, 0, m_frameWidth, m_frameHeight);
     }
-    cv::Mat target = m_imageRoi.empty() ? m_currentFrame : m_currentFrame(m_imageRoi);
+    // A region gets a header of its own: a plain view would let the filters
+    // read the fill around it.
+    cv::Mat target = m_imageRoi.empty()
+                         ? m_currentFrame
+                         : cv::Mat(m_imageRoi.size(), CV_8UC3, m_currentFrame.ptr(m_imageRoi.y, m_imageRoi.x),
+                                   m_currentFrame.step);
     const cv::Mat source = frame(m_currentRoi & cv::Rect(0, 0, frame.cols, frame.rows));
     if (source.size() == target.size() && source.type() == target.type())
         source.copyTo(target);
@@ -131,21 +136,22 @@ void ProcessingThread::applySteps(cv::Mat &image)
         const ProcessingSettings &s = m_settings;
         const int w = s.smoothSize1;
         const int h = s.smoothSize2 > 0 ? s.smoothSize2 : s.smoothSize1;
+        // Borders repeat the edge pixels.
         switch (s.smoothKind) {
         case 0:
-            cv::boxFilter(image, image, -1, cv::Size(w, h), cv::Point(-1, -1), false);
+            cv::boxFilter(image, image, -1, cv::Size(w, h), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
             break;
         case 1:
-            cv::blur(image, image, cv::Size(w, h));
+            cv::blur(image, image, cv::Size(w, h), cv::Point(-1, -1), cv::BORDER_REPLICATE);
             break;
         case 3:
             cv::medianBlur(image.clone(), image, w);
             break;
         case 4:
-            cv::bilateralFilter(image.clone(), image, w, s.smoothSigma1, s.smoothSigma2);
+            cv::bilateralFilter(image.clone(), image, w, s.smoothSigma1, s.smoothSigma2, cv::BORDER_REPLICATE);
             break;
         default:
-            cv::GaussianBlur(image, image, cv::Size(w, h), s.smoothSigma1, s.smoothSigma2);
+            cv::GaussianBlur(image, image, cv::Size(w, h), s.smoothSigma1, s.smoothSigma2, cv::BORDER_REPLICATE);
             break;
         }
     }

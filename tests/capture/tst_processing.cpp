@@ -126,6 +126,9 @@ private slots:
     void overlayDrawsDateAndTime();
     void flipTurnsUpsideDown();
     void regionOfInterest();
+    void stepsStayInsideRegion_data();
+    void stepsStayInsideRegion();
+    void smoothingRepeatsTheEdge();
     void missingAndEmptyFrames();
     void followsNewFrameSize();
     void picturesStillHeldAreNeverOverwritten();
@@ -227,6 +230,53 @@ void TestProcessing::regionOfInterest()
     for (QPoint p : {QPoint(0, 0), QPoint(300, 5), QPoint(60, 120), QPoint(319, 239)})
         QCOMPARE(img.pixel(p), source(p.x(), p.y()));
     QCOMPARE(log.count("ROI successfully SET."), 1);
+}
+
+void TestProcessing::stepsStayInsideRegion_data()
+{
+    QTest::addColumn<ProcessingFlags>("flags");
+    ProcessingFlags smooth, dilate, erode;
+    smooth.smoothing = true;
+    dilate.dilation = true;
+    erode.erosion = true;
+    QTest::newRow("smoothing") << smooth;
+    QTest::newRow("dilation") << dilate;
+    QTest::newRow("erosion") << erode;
+}
+
+void TestProcessing::stepsStayInsideRegion()
+{
+    // The fill around a region must not leak into it at its edges.
+    QFETCH(ProcessingFlags, flags);
+    Rig rig(160, 120);
+    const cv::Mat frame = uniform(160, 120);
+    TaskData set;
+    set.selection = QRect(QPoint(10, 20), QPoint(59, 69));
+    set.setRegion = true;
+    rig.thread.updateTaskData(set);
+    QVERIFY(rig.process(frame));
+    rig.flags(flags);
+    QVERIFY(rig.process(frame));
+    const QImage img = rig.frames.last();
+    for (QPoint p : {QPoint(10, 20), QPoint(59, 20), QPoint(10, 69), QPoint(59, 69), QPoint(30, 40)})
+        QCOMPARE(img.pixel(p), qRgb(40, 40, 40));
+    for (QPoint p : {QPoint(9, 20), QPoint(60, 69), QPoint(30, 19), QPoint(30, 70)})
+        QCOMPARE(img.pixel(p), qRgb(0, 0, 127));
+}
+
+void TestProcessing::smoothingRepeatsTheEdge()
+{
+    // Gaussian 3 x 3: beyond the left edge the edge column is repeated, so
+    // a 0 column beside 80s becomes 80 / 4.
+    Rig rig(32, 24);
+    cv::Mat frame = uniform(32, 24, cv::Scalar(80, 80, 80));
+    frame.col(0).setTo(cv::Scalar(0, 0, 0));
+    ProcessingFlags f;
+    f.smoothing = true;
+    rig.flags(f);
+    QVERIFY(rig.process(frame));
+    QCOMPARE(rig.frames.last().pixel(0, 12), qRgb(20, 20, 20));
+    QCOMPARE(rig.frames.last().pixel(1, 12), qRgb(60, 60, 60));
 }
 
 void TestProcessing::missingAndEmptyFrames()
