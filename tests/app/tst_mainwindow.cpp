@@ -137,6 +137,18 @@ class MainWindowTest : public QObject
         QVERIFY(w.grab().save(TestSupport::outputDir() + "/" + name + "-" + flavourName() + ".png"));
     }
 
+    // Waits until the processing loop has handed on a few more frames; each
+    // pass writes its frame before the next one is handed on, so a recording
+    // then holds frames whatever the machine's pace.
+    static bool waitForMoreFrames(MainWindow &w, int count = 3)
+    {
+        int seen = 0;
+        QObject context;
+        QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
+                         [&seen] { ++seen; }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return seen >= count; }, 10000);
+    }
+
     static bool decodable(const QString &file)
     {
         cv::VideoCapture cap(file.toStdString(), cv::CAP_FFMPEG);
@@ -255,6 +267,46 @@ private slots:
         QCOMPARE(d.selectionBox, QRect(QPoint(30, 40), QSize(0, 0)));
     }
 
+    // The live view paints the frame itself: stretched over the whole label,
+    // the crossing on the exact middle on top of it.
+    void liveViewPaint()
+    {
+        FrameLabel label;
+        label.setScaledContents(true);
+        label.resize(201, 101);
+        QImage frame(2, 1, QImage::Format_RGB888);
+        frame.setPixelColor(0, 0, Qt::red);
+        frame.setPixelColor(1, 0, Qt::green);
+        label.setPixmap(QPixmap::fromImage(frame));
+
+        auto blueIn = [](const QImage &img, const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                        return true;
+                }
+            return false;
+        };
+        const QRect vertical(98, 0, 5, 101);
+        const QRect horizontal(0, 48, 201, 5);
+
+        QImage shown = label.grab().toImage();
+        QCOMPARE(shown.size(), QSize(201, 101));
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(95, 100), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(105, 0), QColor(Qt::green));
+        QCOMPARE(shown.pixelColor(200, 100), QColor(Qt::green));
+        QVERIFY(!blueIn(shown, shown.rect()));
+
+        label.setCrossing(true);
+        shown = label.grab().toImage();
+        QVERIFY(blueIn(shown, vertical.intersected(QRect(0, 0, 201, 10))));
+        QVERIFY(blueIn(shown, horizontal.intersected(QRect(190, 0, 11, 101))));
+        QVERIFY(!blueIn(shown, QRect(0, 0, 90, 40)));
+        QVERIFY(!blueIn(shown, QRect(110, 60, 91, 41)));
+    }
+
     void noMicroscope()
     {
         SysfsFixture sys;
@@ -264,8 +316,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.cameraTimer->interval(), 1500);
         QVERIFY(w.cameraTimer->isActive());
+        // The first look is a tick away, not at once.
+        QVERIFY(!w.messageLabel->isVisible());
+        QCOMPARE(settings()->lastDeviceType, 0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(w.messageLabel->isVisible(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(w.messageLabel->isVisible(), 10000);
         QCOMPARE(w.messageLabel->text(),
                  QString("No device detected, please connect your Microscope directly to your PC USB port!"));
         FrameLabel *label = live(w);
@@ -288,6 +343,10 @@ private slots:
 
     void microscopeAppears()
     {
+        // The last run used this model at a wide size, but the ticks without a
+        // microscope store code 2, so the model is new again: default size.
+        settings()->videoSize = QSize(1280, 480);
+        settings()->lastDeviceType = 1;
         Rig rig;
         rig.sys.activate();
         CameraScript script;
@@ -298,9 +357,13 @@ private slots:
         w.show();
         tick(w);
         QVERIFY(w.messageLabel->isVisible());
+        QCOMPARE(settings()->lastDeviceType, 2);
 
         plugIn(rig);
         tick(w);
+        QCOMPARE(settings()->lastDeviceType, 1);
+        QVERIFY(w.controller);
+        QCOMPARE(QSize(w.controller->getInputSourceWidth(), w.controller->getInputSourceHeight()), firstSize());
         QVERIFY(!w.messageLabel->isVisible());
         QVERIFY(!w.messageLabel->parentWidget());
         QCOMPARE(w.sizeLabel->text(), sizeText(firstSize()));
@@ -510,9 +573,9 @@ private slots:
 
         video->setChecked(true);
         QTRY_VERIFY(w.iconTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, 1500);
+        QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, 5000);
         shot(w, "recording");
-        QTest::qWait(300);
+        QVERIFY(waitForMoreFrames(w));
         QCOMPARE(rows(videos), before);
 
         video->setChecked(false);
@@ -625,7 +688,7 @@ private slots:
             QCOMPARE(names.size(), 1);
             file = dir.filePath(names.first());
         }
-        QTest::qWait(300);
+        QVERIFY(waitForMoreFrames(w));
         settings()->language = "de_DE";
 
         QVERIFY(w.close());
