@@ -77,34 +77,40 @@ void TestDiscovery::foundId_data()
 {
     QTest::addColumn<QStringList>("plugged");
     QTest::addColumn<int>("expected");
+    // What zantrel_plus leaves in the caller's buffer: the registry name of
+    // the microscope it chose. ZantrelPlus never writes to it.
+    QTest::addColumn<QByteArray>("registryName");
 
-    QTest::newRow("nothing") << QStringList() << -1;
+    QTest::newRow("nothing") << QStringList() << -1 << QByteArray("None");
     QTest::newRow("unsupported camera only")
-        << QStringList{"camera 1-1 046d 0825 0 Webcam C270"} << -1;
-    QTest::newRow("microscope alone") << QStringList{"camera 1-1 0c45 6366 0 USB Camera"} << 0;
+        << QStringList{"camera 1-1 046d 0825 0 Webcam C270"} << -1 << QByteArray("None");
+    QTest::newRow("microscope alone") << QStringList{"camera 1-1 0c45 6366 0 USB Camera"} << 0
+                                      << QByteArray("USB Camera");
     QTest::newRow("behind a webcam")
         << QStringList{"webcam 1-1 046d 0825 0 Webcam C270", "webcam 1-2 0c45 6366 1 USB Camera"}
-        << 1;
+        << 1 << QByteArray("USB Camera");
     QTest::newRow("at video2 behind a UVC webcam")
         << QStringList{"camera 1-1 046d 0825 0 Webcam C270", "camera 1-2 0c45 6366 2 USB Camera"}
-        << 2;
+        << 2 << QByteArray("USB Camera");
     QTest::newRow("video0 unplugged, microscope stays at video2")
-        << QStringList{"camera 1-2 0c45 62c0 2 USB Camera"} << 2;
+        << QStringList{"camera 1-2 0c45 62c0 2 USB Camera"} << 2 << QByteArray("USB Camera");
     // 6353 comes before 6366 in both programs' tables, whatever the plugging order.
     QTest::newRow("two microscopes, table order first")
         << QStringList{"camera 1-1 0c45 6353 0 Scope Alpha", "camera 1-2 0c45 6366 2 Scope Beta"}
-        << 0;
+        << 0 << QByteArray("Scope Alpha");
     QTest::newRow("two microscopes, table order second")
         << QStringList{"camera 1-1 0c45 6366 0 Scope Beta", "camera 1-2 0c45 6353 2 Scope Alpha"}
-        << 2;
+        << 2 << QByteArray("Scope Alpha");
     QTest::newRow("in the USB registry, no video node yet")
-        << QStringList{"camera 1-1 046d 0825 0 Webcam C270", "usb 1-2 0c45 6366 USB Camera"} << -1;
+        << QStringList{"camera 1-1 046d 0825 0 Webcam C270", "usb 1-2 0c45 6366 USB Camera"} << -1
+        << QByteArray("USB Camera");
 }
 
 void TestDiscovery::foundId()
 {
     QFETCH(QStringList, plugged);
     QFETCH(int, expected);
+    QFETCH(QByteArray, registryName);
     SysfsFixture sys;
     QVERIFY(sys.isValid());
     build(sys, plugged);
@@ -112,8 +118,7 @@ void TestDiscovery::foundId()
 
     QByteArray name;
     QCOMPARE(pollFoundId(&name), expected);
-    if (plugged.isEmpty())
-        QCOMPARE(name, QByteArray("None"));
+    QCOMPARE(name, Flavour::Windows ? QByteArray("None") : registryName);
     QCOMPARE(UsbRegistry::openHandles(), 0);
 #if ZANTREL_WINDOWS
     QCOMPARE(::comUseCount(), 0);
