@@ -34,6 +34,17 @@ QMutex mutex;
 std::map<Handle, Object> objects;
 Handle lastHandle = 0;
 
+// The device a handle names, copied out; false for a search or an unknown handle.
+bool lookupDevice(Handle device, Device *out)
+{
+    QMutexLocker lock(&mutex);
+    auto found = objects.find(device);
+    if (found == objects.end() || found->second.isIterator)
+        return false;
+    *out = found->second.device;
+    return true;
+}
+
 Handle store(Object o)
 {
     // caller holds the mutex
@@ -101,16 +112,11 @@ Handle iteratorNext(Handle iterator)
 
 bool deviceIdentifiers(Handle device, unsigned int *vendorId, unsigned int *productId)
 {
-    QString dir;
-    {
-        QMutexLocker lock(&mutex);
-        auto found = objects.find(device);
-        if (found == objects.end() || found->second.isIterator)
-            return false;
-        dir = found->second.device.dir;
-    }
+    Device held;
+    if (!lookupDevice(device, &held))
+        return false;
     Device now;
-    if (!readDevice(dir, &now))
+    if (!readDevice(held.dir, &now))
         return false;
     if (vendorId)
         *vendorId = now.vendorId;
@@ -122,14 +128,10 @@ bool deviceIdentifiers(Handle device, unsigned int *vendorId, unsigned int *prod
 bool deviceName(Handle device, char name[NameSize])
 {
     name[0] = '\0';
-    QByteArray text;
-    {
-        QMutexLocker lock(&mutex);
-        auto found = objects.find(device);
-        if (found == objects.end() || found->second.isIterator)
-            return false;
-        text = found->second.device.name;
-    }
+    Device held;
+    if (!lookupDevice(device, &held))
+        return false;
+    QByteArray text = held.name;
     // A terminator inside the attribute ends the name, as it would for a C string.
     const int nul = text.indexOf('\0');
     if (nul >= 0)
