@@ -206,6 +206,16 @@ private slots:
         QCOMPARE(seen, (QStringList{m_paths[0], m_paths[0], m_paths[1], "out", "out"}));
         // Moving is only looking: it selects nothing.
         QVERIFY(!v->is_selection());
+
+        // Nor does dragging with the button held: no rubber band, no drag.
+        QTest::mousePress(v->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+        QMouseEvent drag(QEvent::MouseMove, second.center(), v->viewport()->mapToGlobal(second.center()),
+                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &drag);
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        const QModelIndexList selected = v->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
     }
 
     void retranslateUi()
