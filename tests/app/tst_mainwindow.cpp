@@ -625,23 +625,26 @@ private slots:
         PhotoView *videos = gallery(w, "VideolistView");
         const int before = rows(videos);
         QSignalSpy starts(&w, &MainWindow::startCapture);
+        // No writer knows the extension of the second row: the engine refuses the file.
+        struct RestoreExt
+        {
+            QString ext;
+            ~RestoreExt() { g_ext = ext; }
+        } restore{g_ext};
         if (stillFails)
             settings()->videoDir = "/proc/self";
+        else
+            g_ext = ".no-such-format";
 
         BoxAnswerer boxes;
-        if (stillFails) {
-            video->setChecked(true);
-            QCOMPARE(starts.size(), 0);
-        } else {
-            // What the engine reports when it cannot create the writer.
-            emit w.controller->processingThread->captureStatus(settings()->videoDir + "/x" + g_ext, CaptureFailed);
-            QTRY_COMPARE(boxes.seen.size(), 1);
-        }
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY(boxes.seen.first().contains(stillFails ? ".jpg" : g_ext));
+        video->setChecked(true);
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QCOMPARE(starts.size(), stillFails ? 0 : 1);
+        QVERIFY2(boxes.seen.first().contains(stillFails ? ".jpg" : g_ext), qPrintable(boxes.seen.first()));
         QVERIFY(!video->isChecked());
-        QTest::qWait(100);
+        QVERIFY(waitForMoreFrames(w));
         QVERIFY(!w.iconTimer->isActive());
+        QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(rows(videos), before);
     }
 
