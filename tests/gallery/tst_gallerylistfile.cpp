@@ -16,6 +16,45 @@
 
 using namespace GalleryFixture;
 
+namespace {
+
+// Keeps the process's address space within headroom bytes of what it uses
+// now, while it lives.
+class AddressSpaceCap
+{
+public:
+    explicit AddressSpaceCap(qint64 headroom)
+    {
+        QFile status("/proc/self/status");
+        qint64 used = -1;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+            }
+        }
+        if (used <= 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
+            return;
+        struct rlimit cap = m_saved;
+        const rlim_t wanted = rlim_t(used + headroom);
+        if (cap.rlim_max == RLIM_INFINITY || wanted < cap.rlim_max)
+            cap.rlim_cur = wanted;
+        m_active = setrlimit(RLIMIT_AS, &cap) == 0;
+    }
+    ~AddressSpaceCap()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+    }
+    bool active() const { return m_active; }
+
+private:
+    struct rlimit m_saved = {};
+    bool m_active = false;
+};
+
+} // namespace
+
 class TestGalleryListFile : public QObject
 {
     Q_OBJECT
@@ -285,7 +324,14 @@ private slots:
                 writePicture(p);
         }
         writeAll(dbFile(), bytes);
-        auto v = loaded();
+        std::unique_ptr<PhotoView> v;
+        {
+            // A reader that believed a length field of FF FF FF FE would
+            // reach for gigabytes; here that aborts the test.
+            AddressSpaceCap cap(qint64(512) << 20);
+            QVERIFY(cap.active());
+            v = loaded();
+        }
         QCOMPARE(entryPaths(*v), paths.mid(0, entries));
         QCOMPARE(rowPaths(*v), paths.mid(0, entries));
     }
