@@ -134,6 +134,7 @@ private slots:
     void picturesStillHeldAreNeverOverwritten();
     void frameRateAverage_data();
     void frameRateAverage();
+    void recordingDeclaresMeasuredRate();
 
     void startThenStopRecordsOneFrame_data();
     void startThenStopRecordsOneFrame();
@@ -351,6 +352,25 @@ void TestProcessing::frameRateAverage()
     for (int t : loopTimes)
         meter.add(t);
     QCOMPARE(meter.average(), average);
+}
+
+void TestProcessing::recordingDeclaresMeasuredRate()
+{
+    // The first loop is not counted; the next sixteen make the average,
+    // which then replaces 19200 / width.
+    Rig rig(320, 240);
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(rig.process(uniform(320, 240)));
+    QCOMPARE(rig.thread.frameRateAverage(), 0);
+    QVERIFY(rig.process(uniform(320, 240)));
+    const int measured = rig.thread.frameRateAverage();
+    QVERIFY(measured > 0);
+    const QString name = file("measured");
+    rig.thread.startAvi(name);
+    rig.thread.stopAvi();
+    QVERIFY(rig.process(uniform(320, 240)));
+    QTRY_COMPARE(rig.statuses.size(), 2);
+    QCOMPARE(qRound(decode(name).fps), measured);
 }
 
 void TestProcessing::startThenStopRecordsOneFrame_data()
