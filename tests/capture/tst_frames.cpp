@@ -34,6 +34,22 @@ QThread *producer(ImageBuffer &buffer, int firstTag, int count)
     return t;
 }
 
+// From empty: five adds go through at once, a sixth waits until the oldest
+// frame is taken. Leaves five frames queued.
+bool takesExactlyFive(ImageBuffer &buffer)
+{
+    QThread *five = producer(buffer, 10, 5);
+    if (!five->wait(2000))
+        return false;
+    delete five;
+    QThread *sixth = producer(buffer, 15, 1);
+    QThread::msleep(100);
+    if (sixth->isFinished() || tagOf(buffer.getFrame()) != 10 || !sixth->wait(2000))
+        return false;
+    delete sixth;
+    return true;
+}
+
 } // namespace
 
 class TestFrames : public QObject
@@ -136,15 +152,7 @@ void TestFrames::clearReleasesEverythingAndRestoresCapacity()
         QCOMPARE(counter.alive(), 0);
         QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
 
-        QThread *five = producer(buffer, 10, 5);
-        QVERIFY(five->wait(2000));
-        QThread *sixth = producer(buffer, 15, 1);
-        QThread::msleep(150);
-        QVERIFY(!sixth->isFinished());
-        QCOMPARE(tagOf(buffer.getFrame()), 10);
-        QVERIFY(sixth->wait(2000));
-        delete five;
-        delete sixth;
+        QVERIFY(takesExactlyFive(buffer));
         buffer.clearBuffer();
     }
     QCOMPARE(counter.alive(), 0);
@@ -156,15 +164,8 @@ void TestFrames::clearOnEmptyOnlyWarns()
     LogCapture log;
     buffer.clearBuffer();
     QCOMPARE(log.lines(), QStringList{"WARNING: Could not clear image buffer: already empty."});
-    QThread *five = producer(buffer, 0, 5);
-    QVERIFY(five->wait(2000));
-    QThread *sixth = producer(buffer, 5, 1);
-    QThread::msleep(100);
-    QVERIFY(!sixth->isFinished());
-    buffer.getFrame();
-    QVERIFY(sixth->wait(2000));
-    delete five;
-    delete sixth;
+    QVERIFY(takesExactlyFive(buffer));
+    buffer.clearBuffer();
 }
 
 void TestFrames::clearWhileConsumerWaits()
@@ -240,15 +241,7 @@ void TestFrames::clearRacingTheConsumer()
         QVERIFY(consumer->wait(2000));
         delete consumer;
         // The buffer holds exactly five again.
-        QThread *fill = producer(buffer, 0, 5);
-        QVERIFY(fill->wait(2000));
-        QThread *sixth = producer(buffer, 5, 1);
-        QThread::msleep(100);
-        QVERIFY(!sixth->isFinished());
-        buffer.getFrame();
-        QVERIFY(sixth->wait(2000));
-        delete fill;
-        delete sixth;
+        QVERIFY(takesExactlyFive(buffer));
         buffer.clearBuffer();
     }
     QCOMPARE(counter.alive(), 0);
