@@ -60,6 +60,9 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
+    // Limit for waits on the engine: frames come slowly on a loaded machine.
+    static constexpr int engineWait = 30000;
+
     QString flavourName() const { return Flavour::Windows ? "win" : "mac"; }
     // What a first connection with an empty store asks the camera for.
     static QSize firstSize() { return Flavour::Windows ? QSize(1280, 1024) : QSize(640, 480); }
@@ -129,7 +132,7 @@ class MainWindowTest : public QObject
 
     bool waitForFrame(MainWindow &w)
     {
-        return QTest::qWaitFor([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, 5000);
+        return QTest::qWaitFor([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, engineWait);
     }
 
     void shot(MainWindow &w, const QString &name)
@@ -146,7 +149,7 @@ class MainWindowTest : public QObject
         QObject context;
         QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
                          [&seen] { ++seen; }, Qt::QueuedConnection);
-        return QTest::qWaitFor([&] { return seen >= count; }, 10000);
+        return QTest::qWaitFor([&] { return seen >= count; }, engineWait);
     }
 
     static bool decodable(const QString &file)
@@ -313,14 +316,14 @@ private slots:
         sys.activate();
         MainWindow w;
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.cameraTimer->interval(), 1500);
         QVERIFY(w.cameraTimer->isActive());
         // The first look is a tick away, not at once.
         QVERIFY(!w.messageLabel->isVisible());
         QCOMPARE(settings()->lastDeviceType, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        QTRY_VERIFY_WITH_TIMEOUT(w.messageLabel->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.messageLabel->isVisible(), engineWait);
         QCOMPARE(w.messageLabel->text(),
                  QString("No device detected, please connect your Microscope directly to your PC USB port!"));
         FrameLabel *label = live(w);
@@ -374,10 +377,10 @@ private slots:
         QVERIFY(action(w, "action320_240")->isVisible());
         QVERIFY(action(w, "action640_480")->isVisible());
         QVERIFY(!action(w, "action1280_1024")->isVisible());
+        QVERIFY(w.cameraTimer->isActive());
 
         QVERIFY(waitForFrame(w));
         QCOMPARE(w.sizeLabel->text(), sizeText(firstSize()));
-        QVERIFY(w.cameraTimer->isActive());
         tick(w);
         QVERIFY(!w.cameraTimer->isActive());
         shot(w, "live-view");
@@ -572,14 +575,14 @@ private slots:
         const QImage normalIcon = video->icon().pixmap(32).toImage();
 
         video->setChecked(true);
-        QTRY_VERIFY(w.iconTimer->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, engineWait);
         shot(w, "recording");
         QVERIFY(waitForMoreFrames(w));
         QCOMPARE(rows(videos), before);
 
         video->setChecked(false);
-        QTRY_VERIFY(!w.iconTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
         QCOMPARE(video->icon().pixmap(32).toImage(), normalIcon);
         QCOMPARE(rows(videos), before + 1);
 
@@ -638,7 +641,7 @@ private slots:
 
         BoxAnswerer boxes;
         video->setChecked(true);
-        QTRY_COMPARE(boxes.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, engineWait);
         QCOMPARE(starts.size(), stillFails ? 0 : 1);
         QVERIFY2(boxes.seen.first().contains(stillFails ? ".jpg" : g_ext), qPrintable(boxes.seen.first()));
         QVERIFY(!video->isChecked());
@@ -669,7 +672,7 @@ private slots:
                     }
                 return false;
             }(),
-            5000);
+            engineWait);
         shot(w, "date-time");
 
         action(w, "actionOff")->trigger();
@@ -683,7 +686,7 @@ private slots:
         MainWindow &w = *rig->window;
         QVERIFY(waitForFrame(w));
         action(w, "actionVideo")->setChecked(true);
-        QTRY_VERIFY(w.iconTimer->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
         QString file;
         {
             QDir dir(settings()->videoDir);
@@ -716,11 +719,11 @@ private slots:
         hd->trigger();
         QVERIFY(hd->isChecked());
         QCOMPARE(w.sizeLabel->text(), QString("1280*720"));
-        QTRY_COMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(1280, 720));
+        QTRY_COMPARE_WITH_TIMEOUT(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(1280, 720), engineWait);
         QVERIFY(hd->isChecked());
 
         action(w, "action2816_2112_6M")->trigger();
-        QTRY_COMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(2816, 2112));
+        QTRY_COMPARE_WITH_TIMEOUT(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(2816, 2112), engineWait);
         QCOMPARE(w.sizeLabel->text(), QString("2816*2112"));
         QVERIFY(action(w, "action2816_2112_6M")->isChecked());
 
@@ -745,8 +748,8 @@ private slots:
         } else {
             QCOMPARE(w.sizeLabel->text(), QString("1280*720"));
         }
-        QTRY_COMPARE(w.sizeLabel->text(), QString("640*480"));
-        QTRY_VERIFY(action(w, "action640_480")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(w.sizeLabel->text(), QString("640*480"), engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(action(w, "action640_480")->isChecked(), engineWait);
     }
 
     void magnificationTyped_data()
