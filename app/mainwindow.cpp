@@ -438,8 +438,14 @@ void MainWindow::connectToCamera(int width, int height)
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, SIGNAL(newTaskData(TaskData)), pt, SLOT(updateTaskData(TaskData)), Qt::QueuedConnection);
 
-    if (settings->showDateTime)
-        ui->actionON->setChecked(true);
+    if (settings->showDateTime) {
+        // Switched on before the engine existed: checking again would not
+        // toggle, and the new engine starts with the overlay off.
+        if (ui->actionON->isChecked())
+            emit newProcessingFlags(processingFlags);
+        else
+            ui->actionON->setChecked(true);
+    }
 
     updateSizeInfo();
 

@@ -651,33 +651,60 @@ private slots:
         QCOMPARE(rows(videos), before);
     }
 
-    void dateTimeSavedOn()
+    // The overlay writes red text at the top left; the slide has no red.
+    static bool showsDateTime(MainWindow &w)
     {
-        settings()->showDateTime = true;
-        auto rig = liveRig();
-        MainWindow &w = *rig->window;
+        const QImage img = live(w)->pixmap(Qt::ReturnByValue).toImage();
+        if (img.isNull())
+            return false;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    return true;
+            }
+        return false;
+    }
+
+    void dateTimeAtConnection_data()
+    {
+        QTest::addColumn<bool>("switchedBefore");
+        QTest::newRow("saved on") << false;
+        QTest::newRow("switched on before the microscope came") << true;
+    }
+
+    // Either way the engine gets the switch without the user touching the menu again.
+    void dateTimeAtConnection()
+    {
+        QFETCH(bool, switchedBefore);
+        settings()->showDateTime = !switchedBefore;
+        Rig rig;
+        rig.sys.activate();
+        CameraScript script;
+        script.paint = paintSlide;
+        rig.camera = ScriptedCamera::install(script);
+        rig.window = std::make_unique<MainWindow>();
+        MainWindow &w = *rig.window;
+        w.show();
+        if (switchedBefore) {
+            tick(w);
+            action(w, "actionON")->trigger();
+            QVERIFY(settings()->showDateTime);
+        }
+        plugIn(rig);
+        tick(w);
+        QVERIFY(w.controller);
+
         QVERIFY(action(w, "actionON")->isChecked());
         QVERIFY(w.processingFlags.dateTimeOverlay);
-        // Frames are one colour; the overlay writes red text at the top left.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QImage img = live(w)->pixmap(Qt::ReturnByValue).toImage();
-                if (img.isNull())
-                    return false;
-                for (int y = 0; y < 25; ++y)
-                    for (int x = 0; x < 200; ++x) {
-                        const QColor c = img.pixelColor(x, y);
-                        if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                            return true;
-                    }
-                return false;
-            }(),
-            engineWait);
-        shot(w, "date-time");
+        QTRY_VERIFY_WITH_TIMEOUT(showsDateTime(w), engineWait);
+        if (!switchedBefore)
+            shot(w, "date-time");
 
         action(w, "actionOff")->trigger();
         QVERIFY(!settings()->showDateTime);
         QVERIFY(!w.processingFlags.dateTimeOverlay);
+        QTRY_VERIFY_WITH_TIMEOUT(!showsDateTime(w), engineWait);
     }
 
     void closeDuringRecording()
