@@ -16,6 +16,11 @@ constexpr const char *AppName = Windows ? "ZantrelPlus" : "Zantrel Pro";
 constexpr const char *ProgramName = Windows ? "ZantrelPlus" : "zantrel_plus";
 constexpr int FontPointSize = Windows ? 9 : 12;
 constexpr const char *VideoExtension = Windows ? ".avi" : ".mp4";
+// Codec of recorded videos: MPEG-4 part 2 in .avi, H.264 in .mp4.
+constexpr const char *VideoFourcc = Windows ? "mp4v" : "avc1";
+// Window title and about-box version when the branding file gives none.
+constexpr const char *DefaultTitle = Windows ? "Omvika Zuzo" : "Omvikka Zuzo";
+constexpr const char *DefaultVersion = Windows ? "3.1" : "3.1.2";
 // Start-up waits this long, processing events, before building the main window.
 constexpr int StartupDelayMs = Windows ? 2000 : 0;
 

@@ -34,11 +34,6 @@
 
 namespace {
 
-QString defaultAppName()
-{
-    return Flavour::Windows ? QStringLiteral("Omvika Zuzo") : QStringLiteral("Omvikka Zuzo");
-}
-
 QString timeStamp()
 {
     return QDateTime::currentDateTime().toString("yyMMddhhmmsszzz");
@@ -98,7 +93,7 @@ void MainWindow::initGui()
 {
     GlobelSettings *settings = GlobelSettings::instance();
 
-    setWindowTitle(settings->appName.isEmpty() ? defaultAppName() : settings->appName);
+    setWindowTitle(settings->appName.isEmpty() ? QString(Flavour::DefaultTitle) : settings->appName);
 
     cameraTimer = new QTimer(this);
     iconTimer = new QTimer(this);
@@ -212,9 +207,9 @@ void MainWindow::setLanguage(bool loaded, QTranslator *t)
 void MainWindow::about()
 {
     GlobelSettings *settings = GlobelSettings::instance();
-    const QString name = settings->appName.isEmpty() ? defaultAppName() : settings->appName;
+    const QString name = settings->appName.isEmpty() ? QString(Flavour::DefaultTitle) : settings->appName;
     const QString version = settings->version.isEmpty()
-                                ? QString(Flavour::Windows ? "3.1" : "3.1.2")
+                                ? QString(Flavour::DefaultVersion)
                                 : settings->version;
     const QString text = "<h4>" + name + "</h4><p>" + "Version " + version + "</p>" + settings->copyright;
     QMessageBox::about(this, tr("About us..."), text);

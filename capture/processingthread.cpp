@@ -243,13 +243,10 @@ void ProcessingThread::startVideoCapture(QString &fname)
     const double fps = m_fps.average() > 0 ? double(m_fps.average())
                        : m_frameWidth > 0    ? 19200.0 / m_frameWidth
                                              : 0.0;   // no camera: the writer fails below
-    int fourcc;
-    if constexpr (Flavour::Windows) {
+    if constexpr (Flavour::Windows)
         qDebug() << "fps = " << fps;
-        fourcc = cv::VideoWriter::fourcc('m', 'p', '4', 'v');
-    } else {
-        fourcc = cv::VideoWriter::fourcc('a', 'v', 'c', '1');
-    }
+    const char *codec = Flavour::VideoFourcc;
+    const int fourcc = cv::VideoWriter::fourcc(codec[0], codec[1], codec[2], codec[3]);
 #if ZANTREL_WINDOWS
     m_framesWritten = 0;
     m_writerFps = int(fps);

@@ -81,8 +81,8 @@ void processingFigures()
 
 void writerFigures(const QString &folder)
 {
-    const int fourcc = Flavour::Windows ? cv::VideoWriter::fourcc('m', 'p', '4', 'v')
-                                        : cv::VideoWriter::fourcc('a', 'v', 'c', '1');
+    const char *codec = Flavour::VideoFourcc;
+    const int fourcc = cv::VideoWriter::fourcc(codec[0], codec[1], codec[2], codec[3]);
     std::printf("\nVideo writer, %s into \"%s\" (FFmpeg back end, OpenCV's default settings, %d cores)\n",
                 Flavour::Windows ? "MPEG-4 part 2 'mp4v'" : "H.264 'avc1'", Flavour::VideoExtension,
                 QThread::idealThreadCount());
