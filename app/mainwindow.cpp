@@ -506,10 +506,9 @@ void MainWindow::disconnectCamera()
         controller->stopCaptureThread();
     controller->clearImageBuffer();
 
-    // Threads that never started (a camera that did not open) are freed too.
-    const bool ptDone = !pt || !pt->isRunning();
-    const bool ctDone = !ct || !ct->isRunning();
-    if (ptDone && ctDone) {
+    // Threads that never ran (a camera that did not open) are not finished:
+    // the controller frees them when it goes.
+    if ((!pt || pt->isFinished()) && (!ct || ct->isFinished())) {
         if (ct && ct->isCameraConnected())
             controller->disconnectCamera();
         controller->deleteProcessingThread();
