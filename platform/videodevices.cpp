@@ -129,8 +129,8 @@ Facts nodeFacts(const QString &root, const Slot &slot, bool wantFormats)
         return facts;
     if (readFixtureFacts(slot.dir, &facts))
         return facts;
-    if (Sysfs::isSystemRoot(root) && querySystemFacts(slot.dir, slot.node, wantFormats, &facts))
-        return facts;
+    if (Sysfs::isSystemRoot(root))
+        querySystemFacts(slot.dir, slot.node, wantFormats, &facts);
     return facts;
 }
 
