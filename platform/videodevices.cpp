@@ -1,6 +1,5 @@
 #include "platform/videodevices.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -29,11 +28,11 @@ struct Facts
 
 bool readFixtureFacts(const QString &dir, Facts *facts)
 {
-    QFile f(dir + QStringLiteral("/fixture-v4l2"));
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray text = Sysfs::readFile(dir + QStringLiteral("/fixture-v4l2"), 65536);
+    if (text.isNull())
         return false;
     facts->known = true;
-    const QList<QByteArray> lines = f.read(65536).split('\n');
+    const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.size() >= 2 && words[0] == "caps") {
@@ -201,6 +200,13 @@ QVector<Slot> slotList(const QString &root)
         }
     }
     return list;
+}
+
+QString deviceName(const Slot &slot)
+{
+    if (!slot.usbProduct.isEmpty())
+        return QString::fromUtf8(slot.usbProduct);
+    return slot.name;
 }
 
 bool present(const Slot &slot)

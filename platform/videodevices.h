@@ -44,6 +44,11 @@ struct Slot
 // Slots 0 .. highest node index. Empty when there is no video node.
 QVector<Slot> slotList(const QString &root = Sysfs::root());
 
+// The name the capture device goes by, as the desktop's camera list shows
+// it: its USB device's product string when there is one, else the node's
+// name. The node's name alone will not do, as V4L2 cuts it to 31 bytes.
+QString deviceName(const Slot &slot);
+
 // Whether the node's folder still exists.
 bool present(const Slot &slot);
 
