@@ -42,7 +42,7 @@ QString timeStamp()
 // How the stored capture magnification is shown: "None" while none is known.
 QString magnificationText(float value)
 {
-    if (value < 1)
+    if (!GlobelSettings::isMagnification(value))
         return QCoreApplication::translate("GlobelSettings", "None");
     return QString::number(value, 'f', 3);
 }
@@ -267,7 +267,7 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
                                 "that the current display magnification is suitable\nfor pictures to be taken!"),
                              QMessageBox::Ok);
     const float stored = GlobelSettings::instance()->sysMagnification;
-    if (stored < 1) {
+    if (!GlobelSettings::isMagnification(stored)) {
         QMessageBox::information(nullptr, tr("Magnification"),
                                  tr("No history magnification detected,\nplease execute calibration firstly!"),
                                  QMessageBox::Ok);
@@ -283,14 +283,11 @@ void MainWindow::doChangeSysMagnification(const QString &text)
         return;
     bool ok = false;
     const float value = text.toFloat(&ok);
-    // "inf" parses too, but is no magnification.
-    if (ok && std::isfinite(value) && value >= 1) {
-        GlobelSettings *settings = GlobelSettings::instance();
-        settings->sysMagnification = value;
-        emit settings->MagnificationChanged(value);
-    } else {
+    // "inf" and "nan" parse too, but are no magnification.
+    if (ok && GlobelSettings::isMagnification(value))
+        GlobelSettings::instance()->setSysMagnification(value);
+    else
         magLineEdit->setText(tr("None"));
-    }
 }
 
 void MainWindow::SysMagnificationChanged(float)

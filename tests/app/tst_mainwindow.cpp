@@ -793,6 +793,10 @@ private slots:
         QTest::newRow("abc") << "abc" << "None" << 3.2f << false;
         QTest::newRow("decimal comma") << "2,5" << "None" << 3.2f << false;
         QTest::newRow("inf") << "inf" << "None" << 3.2f << false;
+        QTest::newRow("-inf") << "-inf" << "None" << 3.2f << false;
+        QTest::newRow("nan") << "nan" << "None" << 3.2f << false;
+        QTest::newRow("beyond a float") << "1e39" << "None" << 3.2f << false;
+        QTest::newRow("1e30") << "1e30" << QString::number(1e30f, 'f', 3) << 1e30f << true;
         QTest::newRow("empty") << "" << "" << 3.2f << false;
         QTest::newRow("None") << "None" << "None" << 3.2f << false;
     }
@@ -825,6 +829,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("None, nothing stored") << "None" << 0.0f << 2 << "";
         QTest::newRow("None, 3.2 stored") << "None" << 3.2f << 1 << "3.200";
+        QTest::newRow("None, nan stored") << "None" << float(qQNaN()) << 2 << "";
+        QTest::newRow("None, inf stored") << "None" << float(qInf()) << 2 << "";
         QTest::newRow("a number") << "2.000" << 2.0f << 0 << "2.000";
     }
 
@@ -859,6 +865,11 @@ private slots:
         settings()->sysMagnification = 0.5f;
         emit settings()->MagnificationChanged(0.5f);
         QCOMPARE(w.magLineEdit->text(), QString("None"));
+        for (float bad : {float(qQNaN()), float(qInf())}) {
+            settings()->sysMagnification = bad;
+            emit settings()->MagnificationChanged(bad);
+            QCOMPARE(w.magLineEdit->text(), QString("None"));
+        }
     }
 };
 
