@@ -1,5 +1,6 @@
 #include "platform/videodevices.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -207,6 +208,34 @@ QString deviceName(const Slot &slot)
     if (!slot.usbProduct.isEmpty())
         return QString::fromUtf8(slot.usbProduct);
     return slot.name;
+}
+
+QString cameraName(int index, const QString &root)
+{
+    const QVector<Slot> list = slotList(root);
+    if (index < 0 || index >= list.size() || list.at(index).node.isEmpty())
+        return QString();
+    return deviceName(list.at(index));
+}
+
+QString nodePath(int index)
+{
+    return QStringLiteral("/dev/video%1").arg(index);
+}
+
+int probeCapture(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    v4l2_format format = {};
+    format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    // Setting the format is refused while another handle streams.
+    if (xioctl(fd, VIDIOC_G_FMT, &format) != 0 || xioctl(fd, VIDIOC_S_FMT, &format) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
 }
 
 bool present(const Slot &slot)
