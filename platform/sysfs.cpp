@@ -24,12 +24,16 @@ bool isSystemRoot(const QString &root)
 
 QByteArray readFile(const QString &path, int maxBytes)
 {
-    // Non-blocking open: a FIFO or device standing where a file should be
-    // must not hang the caller; only regular files are read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Only regular files are opened: a FIFO or device standing where a file
+    // should be would hang the caller or do something on open. The open
+    // does not block either, for one swapped in after the look.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return QByteArray();
-    struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return QByteArray();
