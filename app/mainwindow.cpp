@@ -5,6 +5,8 @@
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
+#include "app/startup.h"
+#include "app/toolkittranslation.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
@@ -27,6 +29,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstring>
@@ -79,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    delete toolkitTranslation;
     delete iconTimer;
     delete cameraTimer;
     delete messageLabel;
@@ -203,6 +207,67 @@ void MainWindow::setLanguage(bool loaded, QTranslator *t)
 {
     Q_UNUSED(loaded);
     translator = t;
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString dir = QCoreApplication::applicationDirPath();
+
+    // Only finds out which files are there; never installed.
+    QTranslator probe;
+    bool matched = false;
+    for (QAction *a : ui->menuLanguage->actions()) {
+        a->setCheckable(true);
+        const QString code = a->statusTip();
+        const QString path = translationPath(dir, code);
+        if (!path.isEmpty() && probe.load(path)) {
+            a->setEnabled(true);
+            a->setVisible(true);
+            if (settings->language.compare(code, Qt::CaseInsensitive) == 0) {
+                a->setChecked(true);
+                matched = true;
+                doLang(a);
+            }
+        } else {
+            a->setEnabled(false);
+            a->setChecked(false);
+            a->setVisible(false);
+        }
+    }
+    if (!matched) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = "None";
+    }
+    // English needs no file: its texts are built in.
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doLang(QAction *action)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    if (!translator)
+        translator = new QTranslator(this);
+    if (!toolkitTranslation)
+        toolkitTranslation = new ToolkitTranslation(this);
+
+    // Out while it loads, so it is installed once and a refused code
+    // leaves no earlier language behind.
+    QCoreApplication::removeTranslator(translator);
+    const QString code = action->statusTip();
+    const QString path = translationPath(QCoreApplication::applicationDirPath(), code);
+    if (!path.isEmpty() && translator->load(path)) {
+        QCoreApplication::installTranslator(translator);
+        settings->language = code;
+    } else {
+        settings->language = "en_US";
+    }
+    toolkitTranslation->switchTo(settings->language);
+
+    magLabel->setText(tr("Magnification") + ": ");
+    ui->retranslateUi(this);
+    ui->PhotolistView->retranslateUi();
+    ui->VideolistView->retranslateUi();
+    importAction->setText(tr("Import"));
+    setWindowTitle(settings->appName.isEmpty() ? QString(Flavour::DefaultTitle) : settings->appName);
+    doChangeSysMagnification(magLineEdit->text());
 }
 
 void MainWindow::about()
@@ -730,7 +795,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 // ---- later commands
 
-void MainWindow::doLang(QAction *) {}
 void MainWindow::doMouseInItem(const QString &) {}
 void MainWindow::doMouseOutItem() {}
 void MainWindow::doTimer() {}

@@ -14,6 +14,7 @@ class QTimer;
 class QTranslator;
 class MagLineEdit;
 class Controller;
+class ToolkitTranslation;
 
 namespace Ui {
 class MainWindow;
@@ -104,6 +105,7 @@ private:
     bool showCrossing = true;
     bool hovering = false;
     QTranslator *translator = nullptr;
+    ToolkitTranslation *toolkitTranslation = nullptr;
 
     Controller *controller = nullptr;
     QTimer *cameraTimer = nullptr;

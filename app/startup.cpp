@@ -12,11 +12,17 @@ bool isLocaleCode(const QString &code)
     return form.match(code).hasMatch();
 }
 
-static bool loadLocale(QTranslator *translator, const QString &dir, const QString &code)
+QString translationPath(const QString &dir, const QString &code)
 {
     if (!isLocaleCode(code))
-        return false;
-    return translator->load(dir + "/" + code);
+        return QString();
+    return dir + "/" + code;
+}
+
+static bool loadLocale(QTranslator *translator, const QString &dir, const QString &code)
+{
+    const QString path = translationPath(dir, code);
+    return !path.isEmpty() && translator->load(path);
 }
 
 bool loadStartupTranslation(QTranslator *translator, GlobelSettings *settings,

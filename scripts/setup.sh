@@ -11,6 +11,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-libav gstreamer1.0-x gstreamer1.0-tools
   ffmpeg xvfb xauth
+  # Cyrillic, and Japanese, Korean and Chinese glyphs for those languages.
+  fonts-dejavu-core fonts-noto-cjk
 )
 
 missing=()

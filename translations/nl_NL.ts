@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Druk op Esc om het volledige scherm te verlaten</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolutie</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Tijd</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Dradenkruis</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fotomap</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videomap</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergroting: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Voer om te meten eerst
+een kalibratie uit of controleer
+of de huidige weergavevergroting geschikt is
+voor de te maken opnamen!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Geen opgeslagen vergroting gevonden,
+voer eerst een kalibratie uit!</translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Geen apparaat gevonden. Sluit uw microscoop rechtstreeks aan op een USB-poort van uw pc!</translation>
+    </message>
+    <message>
+        <source>The microscope %1 is in use by another program. It connects here as soon as that program lets it go.</source>
+        <translation>De microscoop %1 wordt door een ander programma gebruikt. Hij wordt hier verbonden zodra dat programma hem vrijgeeft.</translation>
+    </message>
+    <message>
+        <source>No permission to open the microscope %1. Add your user to the &quot;video&quot; group (sudo usermod -aG video $USER), then log out and in again.</source>
+        <translation>Geen toestemming om de microscoop %1 te openen. Voeg uw gebruiker toe aan de groep &quot;video&quot; (sudo usermod -aG video $USER) en meld u daarna af en weer aan.</translation>
+    </message>
+    <message>
+        <source>The microscope %1 could not be opened. It is tried again.</source>
+        <translation>De microscoop %1 kon niet worden geopend. Er wordt opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>Could not write %1:
+%2</source>
+        <translation>Kan %1 niet schrijven:
+%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>De map %1 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The video file could not be created.</source>
+        <translation>Het videobestand kon niet worden aangemaakt.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles opslaan</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Kan bestand %1 niet schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Afbeeldingen verwijderen</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Weet u zeker dat u de geselecteerde foto&apos;s wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLoader</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Het bestand is geen afbeelding of is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
+    </message>
+</context>
+</TS>
