@@ -16,9 +16,10 @@ class TranslationsTest : public QObject
 
     QTemporaryDir updated;
 
+    // What code fills in or reads back: %1 markers and file patterns (*.jpg).
     static QStringList placeholders(const QString &text)
     {
-        static const QRegularExpression marker("%(\\d+|n)");
+        static const QRegularExpression marker("%(\\d+|n)|\\*\\.\\w+");
         QStringList found;
         auto it = marker.globalMatch(text);
         while (it.hasNext())
