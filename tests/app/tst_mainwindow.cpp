@@ -1118,6 +1118,8 @@ private slots:
         QCOMPARE(w.sizeLabel->text(), QString("120*90"));
         // Over the no-device message, not under it.
         QTRY_COMPARE_WITH_TIMEOUT(view->childAt(view->rect().center()), w.hoverLabel, engineWait);
+        tick(w); // the message is put up again while the polling goes on
+        QCOMPARE(view->childAt(view->rect().center()), w.hoverLabel);
         pointerLeaves(photos);
         QCOMPARE(view->childAt(view->rect().center()), w.messageLabel);
         // No frame size to go back to: not the picture's size either.
