@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/filecopy.h"
 #include "app/flavour.h"
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
-#include "app/filecopy.h"
 #include "app/maglineedit.h"
 #include "app/pictureloader.h"
 #include "app/userdialogs.h"
