@@ -30,7 +30,9 @@ public:
 
     static GlobelSettings *instance();
 
-    void saveSettings();
+    // False when the store could not be written.
+    bool saveSettings();
+    static QString settingsFilePath();
     void setPhotoDir(const QString &dir);
     void setVideoDir(const QString &dir);
 

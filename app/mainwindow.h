@@ -84,6 +84,7 @@ private:
     void showNoDeviceMessage();
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    void reportSettingsNotSaved();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;

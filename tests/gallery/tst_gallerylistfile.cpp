@@ -242,6 +242,7 @@ private slots:
         small.rlim_cur = 40;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         v->new_file(paths[1]);
+        shownIcon(*v, 1);
         const bool saved2 = v->saveData();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
@@ -260,10 +261,8 @@ private slots:
         v->new_file(paths[2]);
         QCOMPARE(readAll(dbFile()), listFile(3, paths));
         v.reset();
-        loaded();
-        QCOMPARE(QImage(thumbnail).width(), 144);
-        v.reset();
-        loaded();
+        v = loaded();
+        showAllIcons(*v);
         QCOMPARE(QImage(thumbnail).width(), 144);
     }
 
@@ -346,6 +345,7 @@ private slots:
 
         auto v = loaded();
         v->new_file(picture);
+        QVERIFY(!shownIcon(*v, 0).isNull());
         QImage made(thumbnail);
         QCOMPARE(made.size(), QSize(144, 100));
         const QByteArray bytes = readAll(thumbnail);
@@ -354,6 +354,7 @@ private slots:
         writePicture(picture, QSize(50, 50), Qt::yellow);
         v->new_file(picture);
         v->new_file(other);
+        showAllIcons(*v);
         QCOMPARE(readAll(thumbnail), bytes);
         QCOMPARE(v->photos().size(), 3);
 
@@ -374,7 +375,8 @@ private slots:
         v->new_file(path);
         QCOMPARE(entryPaths(*v), QStringList{path});
         QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
-        QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(shownIcon(*v, 0).isNull());
+        QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
     }
 
     void videoShowsItsStill_data()
@@ -396,7 +398,7 @@ private slots:
             v->new_file(video);
             QCOMPARE(v->model()->index(0, 0).data(Qt::DisplayRole).toString(), "clip" + extension);
             QCOMPARE(v->model()->index(0, 0).data(Qt::ToolTipRole).toString(), video);
-            QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+            QVERIFY(shownIcon(*v, 0).isNull());
         }
         QVERIFY(QDir(PhotoView::dataDir()).entryList(QDir::Files).filter(".jpg").isEmpty());
 
@@ -404,11 +406,11 @@ private slots:
         writePicture(still);
         auto v = loaded("VideolistView");
         QCOMPARE(entryPaths(*v), QStringList{video});
+        const bool shown = !shownIcon(*v, 0).isNull();
         QCOMPARE(QFile::exists(PhotoView::dataDir() + "/clip.jpg"), isVideo);
         QCOMPARE(PhotoView::thumbnailPath(video),
                  PhotoView::dataDir() + (isVideo ? "/clip.jpg" : "/clip" + extension));
-        QCOMPARE(!v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
-                 isVideo);
+        QCOMPARE(shown, isVideo);
     }
 
     void samePathTwice()
