@@ -413,6 +413,208 @@ private slots:
         QCOMPARE(shown, isVideo);
     }
 
+    void newPhotoThumbnailFromMemory()
+    {
+        // The file on disk cannot be read back: only the picture in memory
+        // can give the thumbnail.
+        const QString path = file("a/photo.jpg");
+        const QString other = file("b/photo.jpg");
+        writeAll(path, "not yet a picture");
+        writeAll(other, "not a picture either");
+        QImage picture(288, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString thumbnail = PhotoView::dataDir() + "/photo.jpg";
+
+        auto v = loaded();
+        v->new_file(path, picture);
+        const QImage made(thumbnail);
+        QCOMPARE(made.size(), QSize(144, 100));
+        QVERIFY(made.pixelColor(72, 50).red() > 200);
+
+        // An existing thumbnail stays as it is.
+        const QByteArray bytes = readAll(thumbnail);
+        picture.fill(Qt::green);
+        v->new_file(other, picture);
+        QCOMPARE(readAll(thumbnail), bytes);
+        QCOMPARE(entryPaths(*v), (QStringList{path, other}));
+    }
+
+    void linksAreReplacedNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("fromMemory");
+        QTest::addColumn<bool>("replaced");
+
+        QTest::newRow("list file, link to a file") << "PhotolistView.db" << false << false << true;
+        QTest::newRow("list file, dangling link") << "PhotolistView.db" << true << false << true;
+        QTest::newRow("damaged copy, link to a file") << "PhotolistView.db.damaged" << false << false << true;
+        QTest::newRow("thumbnail from the file, dangling link") << "p1.jpg" << true << false << true;
+        QTest::newRow("thumbnail from memory, dangling link") << "p1.jpg" << true << true << true;
+        // An existing thumbnail is only read, never written.
+        QTest::newRow("thumbnail, link to a file") << "p1.jpg" << false << false << false;
+    }
+
+    void linksAreReplacedNotFollowed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dangling);
+        QFETCH(bool, fromMemory);
+        QFETCH(bool, replaced);
+
+        const QStringList paths = pictures(2);
+        const QString outside = file("elsewhere/precious.jpg");
+        QByteArray precious;
+        if (!dangling) {
+            writePicture(outside, QSize(40, 40), Qt::green);
+            precious = readAll(outside);
+        }
+        QDir().mkpath(PhotoView::dataDir());
+        if (name.endsWith(".damaged"))
+            writeAll(dbFile(), listFile(2, {paths[1]}) + QByteArray::fromHex("fffffffe00"));
+        const QString link = PhotoView::dataDir() + "/" + name;
+        QVERIFY(QFile::link(outside, link));
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        {
+            auto v = loaded();
+            if (fromMemory) {
+                QImage picture(288, 200, QImage::Format_RGB32);
+                picture.fill(Qt::blue);
+                v->new_file(paths[0], picture);
+            } else {
+                v->new_file(paths[0]);
+            }
+            showAllIcons(*v);
+        }
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(QFile::exists(outside), !dangling);
+        QCOMPARE(readAll(outside), precious);
+        QCOMPARE(QFileInfo(link).isSymLink(), !replaced);
+        if (replaced)
+            QVERIFY(QFileInfo(link).isFile());
+        if (name == "PhotolistView.db") {
+            auto v = loaded();
+            QCOMPARE(entryPaths(*v), QStringList{paths[0]});
+        }
+    }
+
+    void damagedFileKeptBesideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+
+        init();
+        const QStringList paths = pictures(3);
+        const QByteArray valid = listFile(3, paths);
+        QByteArray flipped = valid;
+        flipped[4 + 3] = flipped[4 + 3] ^ 0x01; // first path length made odd
+        QTest::newRow("flipped byte, then cut") << flipped << valid.left(valid.size() - 7);
+        QTest::newRow("cut, then huge length")
+            << valid.left(30) << listFile(3, paths.mid(0, 1)) + QByteArray::fromHex("fffffffe");
+    }
+
+    void damagedFileKeptBesideOnce()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        const QStringList paths{file("p1.jpg"), file("p2.jpg"), file("p3.jpg")};
+        pictures(3);
+        const QString damaged = dbFile() + ".damaged";
+        auto listFiles = [] {
+            return QDir(PhotoView::dataDir()).entryList(QStringList{"PhotolistView.db*"}, QDir::Files);
+        };
+
+        writeAll(dbFile(), first);
+        // Nothing changed: the damaged file is neither copied nor rewritten.
+        loaded().reset();
+        QCOMPARE(readAll(dbFile()), first);
+        QVERIFY(!QFile::exists(damaged));
+
+        // The first write keeps it beside, once.
+        {
+            auto v = loaded();
+            v->new_file(paths[2]);
+            QCOMPARE(readAll(damaged), first);
+            v->new_file(paths[1]);
+        }
+        QCOMPARE(readAll(damaged), first);
+        QCOMPARE(listFiles(), (QStringList{"PhotolistView.db", "PhotolistView.db.damaged"}));
+
+        // A sound file makes no copy; a later damage replaces the old copy.
+        {
+            auto v = loaded();
+            v->new_file(paths[0]);
+        }
+        QCOMPARE(readAll(damaged), first);
+        writeAll(dbFile(), second);
+        {
+            auto v = loaded();
+            v->new_file(paths[0]);
+        }
+        QCOMPARE(readAll(damaged), second);
+        QCOMPARE(listFiles(), (QStringList{"PhotolistView.db", "PhotolistView.db.damaged"}));
+    }
+
+    void damagedFileNotReplacedWhenItCannotBeKept()
+    {
+        const QStringList paths = pictures(2);
+        const QByteArray bytes = listFile(2, paths.mid(0, 1)) + QByteArray::fromHex("0000");
+        writeAll(dbFile(), bytes);
+        // A folder under the copy's name cannot be replaced by a file.
+        QDir().mkpath(dbFile() + ".damaged");
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = loaded();
+        v->new_file(paths[1]);
+        QCOMPARE(readAll(dbFile()), bytes);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(QString("Cannot write file %1.damaged: ").arg(dbFile())),
+                 qPrintable(boxes.texts[0]));
+        QDir(dbFile() + ".damaged").removeRecursively();
+        v.reset();
+        QCOMPARE(readAll(dbFile() + ".damaged"), bytes);
+    }
+
+    void unchangedListIsNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+
+        init();
+        const QStringList paths = pictures(2);
+        QTest::newRow("no list file") << QByteArray() << 0;
+        QTest::newRow("empty list") << listFile(0, {}) << 0;
+        QTest::newRow("stale count") << listFile(7, paths) << 2;
+        QTest::newRow("an entry whose file is gone")
+            << listFile(3, {paths[0], file("gone.jpg"), paths[1]}) << 2;
+    }
+
+    void unchangedListIsNotWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        pictures(2);
+        // The list file is reached through a link: any write would replace it.
+        const QString real = file("list/real.db");
+        if (!bytes.isNull())
+            writeAll(real, bytes);
+        QDir().mkpath(PhotoView::dataDir());
+        QVERIFY(QFile::link(real, dbFile()));
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        for (const char *name : {"PhotolistView", "VideolistView"}) {
+            auto v = loaded(name);
+            QCOMPARE(v->photos().size(), name == QLatin1String("PhotolistView") ? entries : 0);
+            showAllIcons(*v);
+            QVERIFY(v->saveData());
+        }
+        QVERIFY(QFileInfo(dbFile()).isSymLink());
+        QCOMPARE(readAll(real), bytes);
+        QVERIFY(!QFile::exists(dbFile("VideolistView")));
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
     void samePathTwice()
     {
         const QString path = pictures(1).first();
