@@ -6,6 +6,8 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/gallery/galleryfixture.h"
+#include "tests/support/addressspacecap.h"
+#include "tests/support/picturebombs.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -16,44 +18,6 @@
 
 using namespace GalleryFixture;
 
-namespace {
-
-// Keeps the process's address space within headroom bytes of what it uses
-// now, while it lives.
-class AddressSpaceCap
-{
-public:
-    explicit AddressSpaceCap(qint64 headroom)
-    {
-        QFile status("/proc/self/status");
-        qint64 used = -1;
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                if (line.startsWith("VmSize:"))
-                    used = line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
-            }
-        }
-        if (used <= 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
-            return;
-        struct rlimit cap = m_saved;
-        const rlim_t wanted = rlim_t(used + headroom);
-        if (cap.rlim_max == RLIM_INFINITY || wanted < cap.rlim_max)
-            cap.rlim_cur = wanted;
-        m_active = setrlimit(RLIMIT_AS, &cap) == 0;
-    }
-    ~AddressSpaceCap()
-    {
-        if (m_active)
-            setrlimit(RLIMIT_AS, &m_saved);
-    }
-    bool active() const { return m_active; }
-
-private:
-    struct rlimit m_saved = {};
-    bool m_active = false;
-};
-
-} // namespace
 
 class TestGalleryListFile : public QObject
 {
@@ -377,6 +341,37 @@ private slots:
         QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
         QVERIFY(shownIcon(*v, 0).isNull());
         QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
+    }
+
+    void pictureBombsGetNoThumbnail()
+    {
+        const QString fine = file("fine.jpg");
+        writePicture(fine);
+        const QStringList bombs{file("bomb.jpg"), file("bomb.png"), file("bomb.gif")};
+        writeAll(bombs[0], PictureBombs::jpeg(QSize(65000, 65000)));
+        writeAll(bombs[1], PictureBombs::png(QSize(30000, 30000)));
+        writeAll(bombs[2], PictureBombs::gif(QSize(65535, 65535)));
+        const QStringList all = QStringList{fine} + bombs;
+        writeAll(dbFile(), listFile(4, all));
+
+        // Twice: a refused picture is refused again at the next start, as cheaply.
+        for (int start = 0; start < 2; ++start) {
+            std::unique_ptr<PhotoView> v;
+            {
+                // Any of them decoded would take gigabytes.
+                AddressSpaceCap cap(qint64(512) << 20);
+                QVERIFY(cap.active());
+                v = loaded();
+                showAllIcons(*v);
+            }
+            QCOMPARE(entryPaths(*v), all);
+            QVERIFY(!shownIcon(*v, 0).isNull());
+            QCOMPARE(QImage(PhotoView::thumbnailPath(fine)).width(), 144);
+            for (int row = 1; row < 4; ++row) {
+                QVERIFY(shownIcon(*v, row).isNull());
+                QVERIFY(!QFile::exists(PhotoView::thumbnailPath(all[row])));
+            }
+        }
     }
 
     void videoShowsItsStill_data()
