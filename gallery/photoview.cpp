@@ -19,6 +19,47 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+namespace {
+
+const QSize GridSize(148, 160);
+const QSize IconSize(144, 144);
+
+// A list narrower than the grid (the picture pane once its scroll bar shows)
+// would cut thumbnails off at its edge: the grid and the icon box shrink to
+// the room there is, so every thumbnail shows whole, scaled down.
+class GridFitter : public QObject
+{
+public:
+    explicit GridFitter(QListView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int room = m_view->viewport()->width();
+        const int width = qBound(8, room, GridSize.width());
+        if (m_view->gridSize().width() == width)
+            return;
+        m_view->setGridSize(QSize(width, GridSize.height()));
+        m_view->setIconSize(QSize(width - (GridSize.width() - IconSize.width()), IconSize.height()));
+    }
+
+    QListView *m_view;
+};
+
+} // namespace
+
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
 {
@@ -32,8 +73,9 @@ PhotoView::PhotoView(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
-    setGridSize(QSize(148, 160));
-    setIconSize(QSize(144, 144));
+    setGridSize(GridSize);
+    setIconSize(IconSize);
+    new GridFitter(this);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
