@@ -182,8 +182,9 @@ private:
         m_state = ThumbnailMaker::instance()->request(m_picture, m_thumbnail);
         if (m_state != ThumbnailMaker::Made)
             return false;
-        // Our own small file, but it sits in a folder the user can reach.
-        const QImage image = PictureLoader::load(m_thumbnail);
+        // Our own small file, but it sits in a folder the user can reach:
+        // read like any picture, at thumbnail width.
+        const QImage image = PictureLoader::loadToWidth(m_thumbnail, ThumbnailMaker::Width);
         if (image.isNull()) {
             m_state = ThumbnailMaker::Failed;
             return false;
