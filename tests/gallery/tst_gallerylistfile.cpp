@@ -11,6 +11,7 @@
 
 #include <QDataStream>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -406,6 +407,24 @@ private slots:
         QCOMPARE(PhotoView::thumbnailPath(video),
                  PhotoView::dataDir() + (isVideo ? "/clip.jpg" : "/clip" + extension));
         QCOMPARE(shown, isVideo);
+    }
+
+    void thumbnailsWaitUntilDrawn()
+    {
+        // A start with many missing thumbnails makes none of them itself.
+        const QStringList paths = pictures(3);
+        writeAll(dbFile(), listFile(3, paths));
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), paths);
+        ThumbnailMaker::instance()->waitForDone();
+        QVERIFY(QDir(PhotoView::dataDir()).entryList({"*.jpg"}, QDir::Files).isEmpty());
+
+        // The one drawn is made, and its view is told to draw again.
+        QSignalSpy made(ThumbnailMaker::instance(), &ThumbnailMaker::finished);
+        QVERIFY(!shownIcon(*v, 1).isNull());
+        QCOMPARE(QDir(PhotoView::dataDir()).entryList({"*.jpg"}, QDir::Files), QStringList{"p2.jpg"});
+        QTRY_COMPARE(made.count(), 1);
+        QCOMPARE(made.first().at(0).toString(), PhotoView::thumbnailPath(paths[1]));
     }
 
     void newPhotoThumbnailFromMemory()
