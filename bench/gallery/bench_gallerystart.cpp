@@ -8,9 +8,9 @@
 #include "app/startup.h"
 #include "gallery/photoview.h"
 #include "gallery/thumbnailicon.h"
+#include "tests/support/picturebombs.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,15 +25,6 @@
 static const int Entries = 10000;
 static const int Runs = 5;
 
-static QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return out;
-}
-
 static QByteArray photo(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -42,19 +33,7 @@ static QByteArray photo(QSize size)
         for (int x = 0; x < size.width(); ++x)
             line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
     }
-    return encoded(image, "JPG");
-}
-
-// A small file whose header claims `size`.
-static QByteArray jpegBomb(QSize size)
-{
-    QByteArray b = encoded(QImage(64, 48, QImage::Format_RGB32), "JPG");
-    const int sof = b.indexOf(QByteArray::fromHex("ffc0"));
-    b[sof + 5] = char(size.height() >> 8);
-    b[sof + 6] = char(size.height());
-    b[sof + 7] = char(size.width() >> 8);
-    b[sof + 8] = char(size.width());
-    return b;
+    return PictureBombs::encoded(image, "JPG");
 }
 
 static bool writeFile(const QString &path, const QByteArray &bytes)
@@ -203,9 +182,9 @@ int main(int argc, char *argv[])
     // Peak memory: twenty photos, with and without three bombs at the top.
     const QStringList twenty = paths.mid(0, 20);
     QStringList bombs{pictures + "/bomb65000.jpg", pictures + "/bomb40000.jpg", pictures + "/bomb30000.jpg"};
-    writeFile(bombs[0], jpegBomb(QSize(65000, 65000)));
-    writeFile(bombs[1], jpegBomb(QSize(40000, 40000)));
-    writeFile(bombs[2], jpegBomb(QSize(30000, 30000)));
+    writeFile(bombs[0], PictureBombs::jpeg(QSize(65000, 65000)));
+    writeFile(bombs[1], PictureBombs::jpeg(QSize(40000, 40000)));
+    writeFile(bombs[2], PictureBombs::jpeg(QSize(30000, 30000)));
     QVector<qint64> cleanPeak, bombPeak;
     for (int run = 0; run < Runs; ++run) {
         removeThumbnails(data);
