@@ -650,7 +650,7 @@ void MainWindow::doCapturePhoto()
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->PhotolistView->new_file(fileName);
+    ui->PhotolistView->new_file(fileName, image);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -728,12 +728,21 @@ void MainWindow::doShowDateTime(bool on)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    GlobelSettings::instance()->saveSettings();
+    if (!GlobelSettings::instance()->saveSettings())
+        reportSettingsNotSaved();
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (ui->actionVideo->isChecked() && !pm.isNull() && iconTimer->isActive())
         emit stopCapture();
     event->accept();
     QApplication::closeAllWindows();
+}
+
+void MainWindow::reportSettingsNotSaved()
+{
+    // Said once, when the window closes: the changes of this run are lost.
+    QMessageBox::warning(this, tr("Settings"),
+                         tr("The settings could not be saved to %1.")
+                             .arg(QDir::toNativeSeparators(GlobelSettings::settingsFilePath())));
 }
 
 // ---- later commands

@@ -99,6 +99,7 @@ private:
     void showHoverPicture();
     // Decodes the picture at hoverPath for the hover label, on a worker thread.
     void decodeHoverPicture();
+    void reportSettingsNotSaved();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;

@@ -1427,6 +1427,29 @@ private slots:
         QCOMPARE(rows(photos), before);
         QCOMPARE(namesIn(settings()->photoDir), QStringList());
     }
+
+    void unwritableSettingsSaidOnce()
+    {
+        // A folder where the store's file goes: nothing can be saved.
+        const QString store = GlobelSettings::settingsFilePath();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store));
+        {
+            SysfsFixture sys;
+            sys.activate();
+            BoxAnswerer boxes;
+            {
+                MainWindow w;
+                w.show();
+                QVERIFY(w.close());
+            }
+            // The two unchanged, empty gallery lists are not written, so they
+            // add no warning of their own.
+            QCOMPARE(boxes.seen, QStringList("Settings|The settings could not be saved to "
+                                             + QDir::toNativeSeparators(store) + "."));
+        }
+        QVERIFY(QDir(store).removeRecursively());
+    }
 };
 
 ZANTREL_TEST_MAIN(MainWindowTest)
