@@ -5,6 +5,7 @@
 #include "preview/measureabstract.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -29,11 +30,25 @@ const MeasureAbstract &recordOf(const QGraphicsItem *item)
     return fallback;
 }
 
-// Labels are sized with the measurement property's current font.
+// Labels are sized with the measurement property's current font. Laying
+// out a text to measure it costs more than painting many items, and the
+// same few texts come back at every paint and every bounding-box query, so
+// sizes are kept per font (GUI thread only).
 QSizeF labelSize(const MeasureAbstract &record, const QString &text)
 {
-    const QFont font = record.measure ? record.measure->font : QFont();
-    return QFontMetricsF(font).size(0, text);
+    static QFont cachedFont;
+    static QHash<QString, QSizeF> sizes;
+    const QFont &font = record.measure ? record.measure->font : cachedFont;
+    if (!(font == cachedFont) || sizes.size() > 4096) {
+        cachedFont = font;
+        sizes.clear();
+    }
+    auto found = sizes.constFind(text);
+    if (found != sizes.constEnd())
+        return found.value();
+    const QSizeF size = QFontMetricsF(font).size(0, text);
+    sizes.insert(text, size);
+    return size;
 }
 
 void copyLook(DiagramScene *scene, QFont *font, QColor *textColor, QPen *pen)
