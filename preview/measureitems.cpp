@@ -20,12 +20,13 @@ const int AngleLabelFlags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip;
 // (undone, or never added) they size themselves against a default record.
 const MeasureAbstract &recordOf(const QGraphicsItem *item)
 {
-    static const MeasureAbstract fallback;
+    // Never destroyed: it must not outlive the application's fonts.
+    static const MeasureAbstract *fallback = new MeasureAbstract;
     if (auto *scene = qobject_cast<DiagramScene *>(item->scene())) {
         if (scene->record)
             return *scene->record;
     }
-    return fallback;
+    return *fallback;
 }
 
 void copyLook(DiagramScene *scene, QFont *font, QColor *textColor, QPen *pen)
