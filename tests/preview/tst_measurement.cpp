@@ -94,6 +94,8 @@ private slots:
     void unitChangeRelabels();
     void itemsCopyTheirLook();
     void angleArmsReachTheIndex();
+    void degenerateShapes_data();
+    void degenerateShapes();
     void calibrationWithoutValidSize_data();
     void calibrationWithoutValidSize();
     void calibrationClosedLeavesRecord();
@@ -369,6 +371,55 @@ void TestMeasurement::angleArmsReachTheIndex()
     angle->setArms(QLineF(50, 50, 100, 50), QLineF(50, 50, 500, 350));
     QVERIFY(w.scene->items(QRectF(480, 330, 10, 10)).contains(angle));
     QVERIFY(angle->boundingRect().contains(QPointF(500, 350)));
+}
+
+void TestMeasurement::degenerateShapes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("anyPaint");
+    QTest::addColumn<bool>("anyLabel");
+    QTest::newRow("circle, points together: nothing") << 0 << false << false;
+    QTest::newRow("radius circle, points together: nothing") << 1 << false << false;
+    QTest::newRow("angle, second arm of length 0: first arm only") << 2 << true << false;
+    QTest::newRow("angle, both arms: arms and number") << 3 << true << true;
+}
+
+// Pixels painted by an item in the pen colour (red) and the label colour (blue).
+void TestMeasurement::degenerateShapes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, anyPaint);
+    QFETCH(bool, anyLabel);
+    Window w;
+    QGraphicsItem *item = nullptr;
+    if (kind < 2) {
+        auto *circle = kind == 0 ? new MeasureCircle(nullptr, w.scene) : new MeasureHalfCircle(nullptr, w.scene);
+        circle->setLine(QLineF(100, 100, 100, 100));
+        item = circle;
+    } else {
+        auto *angle = new MeasureAngle(nullptr, w.scene);
+        angle->setArms(QLineF(50, 100, 150, 100), kind == 2 ? QLineF(50, 100, 50, 100) : QLineF(50, 100, 50, 20));
+        item = angle;
+    }
+    w.scene->addItem(item);
+
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    }
+    bool painted = false, labelled = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            painted |= c.alpha() > 0;
+            labelled |= c.alpha() > 0 && c.blue() > 128 && c.red() < 100;
+        }
+    }
+    QCOMPARE(painted, anyPaint);
+    QCOMPARE(labelled, anyLabel);
 }
 
 void TestMeasurement::calibrationWithoutValidSize_data()
