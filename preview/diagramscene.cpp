@@ -21,9 +21,7 @@ namespace {
 // calibration the user wants as the capture magnification as well.
 void setCaptureMagnification(float magnification)
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    settings->sysMagnification = magnification;
-    emit settings->MagnificationChanged(magnification);
+    GlobelSettings::instance()->setSysMagnification(magnification);
 }
 
 // Notes a command already holds carry this mark, so they get no second
