@@ -118,6 +118,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
     const QPointF p = event->scenePos();
     pressPoint = p;
+    MeasureTool *pressed = nullptr;
     switch (mode) {
     case ArrowMode:
     case LineMode:
@@ -146,39 +147,37 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         emit textInserted(lastNote);
         break;
     }
+    // Distances, circles and calibrations start afresh at every press; a
+    // chain of lines and a half-made angle go on with the tool they have.
     case DistanceMode:
     case CalibrationMode:
         deleteTool(lineTool);
-        lineTool = new MeasureTool_Line(mode == DistanceMode);
-        currentTool = lineTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = lineTool = new MeasureTool_Line(mode == DistanceMode);
         break;
     case ContinuousLineMode:
         if (!polyLineTool)
             polyLineTool = new MeasureTool_PolyLine;
-        currentTool = polyLineTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = polyLineTool;
         break;
     case DiameterCircleMode:
         deleteTool(circleTool);
-        circleTool = new MeasureTool_Circle;
-        currentTool = circleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = circleTool = new MeasureTool_Circle;
         break;
     case RadiusCircleMode:
         deleteTool(halfCircleTool);
-        halfCircleTool = new MeasureTool_HalfCircle;
-        currentTool = halfCircleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = halfCircleTool = new MeasureTool_HalfCircle;
         break;
     case AngleMode:
         if (!angleTool)
             angleTool = new MeasureTool_Angle;
-        currentTool = angleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = angleTool;
         break;
     default:
         break;
+    }
+    if (pressed) {
+        currentTool = pressed;
+        pressed->mousePressed(this, p, event->button());
     }
     QGraphicsScene::mousePressEvent(event);
 }

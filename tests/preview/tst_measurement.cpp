@@ -60,6 +60,17 @@ QString head(QLineF line)
     return point(h.value(1)) + " " + point(h.value(2));
 }
 
+// The label of a circle item in a scene measuring 1000 px/m.
+QString circleLabel(bool radius, QLineF line)
+{
+    Window w;
+    w.scene->record->pixelsPerMetre = 1000.0f;
+    MeasureCircle *circle = radius ? new MeasureHalfCircle(nullptr, w.scene) : new MeasureCircle(nullptr, w.scene);
+    circle->setLine(line);
+    w.scene->addItem(circle);
+    return circle->labelText();
+}
+
 // What the calibration dialog shows for a measured length and a typed size.
 QString calibration(float ppm, double magnification, double measured, const QString &typed)
 {
@@ -135,22 +146,10 @@ void TestMeasurement::exactNumbers_data()
            });
 
     // 1000 px/m: one pixel is one millimetre.
-    QTest::newRow("diameter circle") << "D=2.000 mm\nC=6.283 mm\nS=3.142 mm^2" << Produce([] {
-        Window w;
-        w.scene->record->pixelsPerMetre = 1000.0f;
-        auto *circle = new MeasureCircle(nullptr, w.scene);
-        circle->setLine(QLineF(10, 10, 12, 10));
-        w.scene->addItem(circle);
-        return circle->labelText();
-    });
-    QTest::newRow("radius circle") << "R=1.000 mm\nC=6.283 mm\nS=3.142 mm^2" << Produce([] {
-        Window w;
-        w.scene->record->pixelsPerMetre = 1000.0f;
-        auto *circle = new MeasureHalfCircle(nullptr, w.scene);
-        circle->setLine(QLineF(10, 10, 10, 11));
-        w.scene->addItem(circle);
-        return circle->labelText();
-    });
+    QTest::newRow("diameter circle") << "D=2.000 mm\nC=6.283 mm\nS=3.142 mm^2"
+                                     << Produce([] { return circleLabel(false, QLineF(10, 10, 12, 10)); });
+    QTest::newRow("radius circle") << "R=1.000 mm\nC=6.283 mm\nS=3.142 mm^2"
+                                   << Produce([] { return circleLabel(true, QLineF(10, 10, 10, 11)); });
 
     QTest::newRow("angle right to up") << "90.000" << Produce([] {
         MeasureAngle angle(nullptr, nullptr);
