@@ -99,8 +99,6 @@ void DiagramScene::itemDeleted(const QGraphicsItem *item)
         if (tool)
             tool->forgetItem(item);
     }
-    if (item == drawnLine)
-        drawnLine = nullptr;
     if (item == calibrationLine)
         calibrationLine = nullptr;
 }
