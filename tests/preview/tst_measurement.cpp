@@ -127,6 +127,11 @@ void TestMeasurement::exactNumbers_data()
     QTest::newRow("magnification exactly 1") << "26.455 mm" << Produce([=] { return label(ppm, 1.0, 0, 100); });
     QTest::newRow("no magnification (0)") << "0.882 mm" << Produce([=] { return label(ppm, 0.0, 0, 100); });
     QTest::newRow("no magnification (0.9)") << "0.882 mm" << Produce([=] { return label(ppm, 0.9, 0, 100); });
+    // Where single and double precision part: v and the factor 30 are single.
+    QTest::newRow("inch, v in single precision") << "84.666 inch" << Produce([=] { return label(ppm, 2.0, 3, 8129); });
+    QTest::newRow("no magnification, u x 30 in single precision") << "1163.734 mm" << Produce([] {
+        return label(MeasureAbstract::base(96), 0.0, 0, 131951);
+    });
     QTest::newRow("rounding 12.3456") << "12.346 mm" << Produce([] {
         DrawingProperty measure;
         return MeasureAbstract(&measure).distance2String(12.3456);
