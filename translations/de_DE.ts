@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Vergrößerung kalibrieren</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Tatsächliche Länge:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Kalibrierte Vergrößerung:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Kalibrierte Vergrößerung zum Messen verwenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Die Videodatei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Bilddateien auswählen</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-Dateien (*.jpg);;PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Diese Dateien wurden nicht importiert:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>Der Fotoordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>Im Fotoordner gibt es bereits eine Datei namens %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>In den Fotoordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Die Kopie konnte nicht geschrieben werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Durchgezogene Linie</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Gestrichelte Linie</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Gepunktete Linie</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Strichpunktlinie</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Strich-Zweipunkt-Linie</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienbreite</translation>
     </message>
 </context>
 <context>

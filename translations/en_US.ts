@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Adjust magnification</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Actual dimension:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Adjusted magnification:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Use adjusted mag. as measure mag.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
@@ -198,6 +236,76 @@ please execute calibration firstly!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>The video file could not be created.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>The settings could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Select Image Files</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Jpeg Files (*.jpg);;PNG file(*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>These files were not imported:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>The photo folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>The photo folder already holds a file named %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>The file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>The photo folder %1 cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>The copy could not be written: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Solid line</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Dash line</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Dot line</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Dash dot line</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Dash dot dot line</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Line Width</translation>
     </message>
 </context>
 <context>

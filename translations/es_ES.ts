@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Calibrar el aumento</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensión real:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Aumento calibrado:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usar el aumento calibrado para medir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ ejecute primero la calibración.</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>No se pudo crear el archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>No se pudo guardar la configuración en %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleccionar archivos de imagen</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Archivos JPEG (*.jpg);;Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Estos archivos no se importaron:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>La carpeta de fotos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>La carpeta de fotos ya contiene un archivo llamado %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>No se puede escribir en la carpeta de fotos %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>No se pudo escribir la copia: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Línea continua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Línea discontinua</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Línea de puntos</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Línea de trazo y punto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Línea de trazo y dos puntos</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Grosor de línea</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Étalonner le grossissement</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimension réelle :</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Grossissement étalonné :</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Utiliser le grossissement étalonné pour mesurer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Impossible de créer le fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres dans %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Sélectionner des fichiers image</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Fichiers JPEG (*.jpg);;Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Ces fichiers n&apos;ont pas été importés :</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>Le dossier des photos %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>Le dossier des photos contient déjà un fichier nommé %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Impossible d&apos;écrire dans le dossier des photos %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Impossible d&apos;écrire la copie : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Trait plein</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Pointillés</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Tiret-point-point</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Épaisseur du trait</translation>
     </message>
 </context>
 <context>

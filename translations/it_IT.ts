@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Calibra ingrandimento</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensione reale:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Ingrandimento calibrato:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usa l&apos;ingrandimento calibrato per le misurazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ effettuare prima la calibrazione!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Impossibile creare il file video.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Impossibile salvare le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleziona file immagine</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Questi file non sono stati importati:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>La cartella foto %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>La cartella foto contiene già un file denominato %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Impossibile scrivere nella cartella foto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Impossibile scrivere la copia: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linea continua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linea tratteggiata</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linea punteggiata</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Linea tratto-punto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Linea tratto-punto-punto</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Spessore linea</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>倍率のキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>単位:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>実寸:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>キャリブレーション後の倍率:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>キャリブレーション後の倍率を測定に使用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ please execute calibration firstly!</source>
     <message>
         <source>The video file could not be created.</source>
         <translation>動画ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>設定を %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>画像ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>次のファイルはインポートされませんでした:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>写真フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>写真フォルダーには %1 という名前のファイルが既にあります。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>ファイルを読み込めません: %1。</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>写真フォルダー %1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>コピーを書き込めませんでした: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>実線</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>破線</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>点線</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>一点鎖線</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>二点鎖線</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>線の太さ</translation>
     </message>
 </context>
 <context>

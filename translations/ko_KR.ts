@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>배율 캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>실제 치수:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>캘리브레이션된 배율:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>캘리브레이션된 배율을 측정에 사용</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ please execute calibration firstly!</source>
     <message>
         <source>The video file could not be created.</source>
         <translation>동영상 파일을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>설정을 %1에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>이미지 파일 선택</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>다음 파일을 가져오지 못했습니다:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>사진 폴더 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>사진 폴더에 이름이 %1인 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>파일을 읽을 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>사진 폴더 %1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>사본을 쓸 수 없습니다: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>실선</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>파선</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>점선</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>일점 쇄선</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>이점 쇄선</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>선 두께</translation>
     </message>
 </context>
 <context>

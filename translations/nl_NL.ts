@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Eenheid:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Vergroting kalibreren</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Eenheid:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Werkelijke afmeting:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Gekalibreerde vergroting:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Gekalibreerde vergroting gebruiken voor metingen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ voer eerst een kalibratie uit!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Het videobestand kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Afbeeldingsbestanden selecteren</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-bestanden (*.jpg);;PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Deze bestanden zijn niet geïmporteerd:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>De fotomap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>De fotomap bevat al een bestand met de naam %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Kan niet schrijven in de fotomap %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>De kopie kon niet worden geschreven: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Doorgetrokken lijn</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Streepjeslijn</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Stippellijn</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Streep-puntlijn</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Streep-punt-puntlijn</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Lijndikte</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Jednostka:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Kalibracja powiększenia</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Jednostka:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Rzeczywisty wymiar:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Skalibrowane powiększenie:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Użyj skalibrowanego powiększenia do pomiarów</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ najpierw przeprowadź kalibrację!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Nie można utworzyć pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Nie można zapisać ustawień w %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Wybierz pliki obrazów</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Pliki JPEG (*.jpg);;Pliki PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Te pliki nie zostały zaimportowane:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>Folder zdjęć %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>Folder zdjęć zawiera już plik o nazwie %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Nie można odczytać pliku: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Nie można zapisywać w folderze zdjęć %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Nie można zapisać kopii: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linia ciągła</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linia kreskowa</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linia kropkowa</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Linia kreska-kropka</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Linia kreska-kropka-kropka</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Grubość linii</translation>
     </message>
 </context>
 <context>

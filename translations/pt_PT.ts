@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Calibrar a ampliação</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensão real:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Ampliação calibrada:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usar a ampliação calibrada nas medições</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ execute primeiro a calibração!</translation>
     <message>
         <source>The video file could not be created.</source>
         <translation>Não foi possível criar o ficheiro de vídeo.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Não foi possível guardar as definições em %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Selecionar ficheiros de imagem</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Ficheiros JPEG (*.jpg);;Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Estes ficheiros não foram importados:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>A pasta de fotografias %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>A pasta de fotografias já contém um ficheiro com o nome %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Não é possível ler o ficheiro: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Não é possível gravar na pasta de fotografias %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Não foi possível gravar a cópia: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linha contínua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linha tracejada</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linha pontilhada</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Linha traço-ponto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Linha traço-ponto-ponto</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Espessura da linha</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Единица:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Калибровка увеличения</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Единица:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Фактический размер:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Откалиброванное увеличение:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Использовать откалиброванное увеличение для измерений</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ please execute calibration firstly!</source>
     <message>
         <source>The video file could not be created.</source>
         <translation>Не удалось создать видеофайл.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>Не удалось сохранить настройки в %1.</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Выбор файлов изображений</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Файлы JPEG (*.jpg);;Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>Эти файлы не были импортированы:</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>Папка фотографий %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>В папке фотографий уже есть файл с именем %1.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Не удаётся прочитать файл: %1.</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>Не удаётся записать в папку фотографий %1: %2.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>Не удалось записать копию: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Сплошная линия</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Штриховая линия</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Пунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Штрихпунктирная линия</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Штрихпунктирная линия с двумя точками</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Толщина линии</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,44 @@
     </message>
 </context>
 <context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>校准放大倍数</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>实际尺寸：</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>校准后的放大倍数：</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>将校准后的放大倍数用于测量</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Photo</source>
@@ -198,6 +236,76 @@ please execute calibration firstly!</source>
     <message>
         <source>The video file could not be created.</source>
         <translation>无法创建视频文件。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>选择图像文件</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>These files were not imported:</source>
+        <translation>以下文件未导入：</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 does not exist.</source>
+        <translation>照片文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The photo folder already holds a file named %1.</source>
+        <translation>照片文件夹中已有名为 %1 的文件。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>无法读取文件：%1。</translation>
+    </message>
+    <message>
+        <source>The photo folder %1 cannot be written: %2.</source>
+        <translation>无法写入照片文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The copy could not be written: %1.</source>
+        <translation>无法写入副本：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>双点划线</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
     </message>
 </context>
 <context>
