@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>On</source>
-        <translation>켜기</translation>
+        <translation>켜짐</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>끄기</translation>
+        <translation>꺼짐</translation>
     </message>
     <message>
         <source>Fullscreen mode</source>
