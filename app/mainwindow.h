@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -13,6 +14,7 @@ class QTimer;
 class QTranslator;
 class MagLineEdit;
 class Controller;
+class MyTimer;
 
 namespace Ui {
 class MainWindow;
@@ -84,6 +86,8 @@ private:
     void showNoDeviceMessage();
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // A capture the timed series asked for and did not get.
+    void seriesCaptureMissed();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;
@@ -105,4 +109,13 @@ private:
     QTimer *iconTimer = nullptr;
     ProcessingFlags processingFlags;
     int cameraIndex = -1;
+
+    // The open timed-series dialog, told about the captures it misses.
+    QPointer<MyTimer> timerDialog;
+    // Recordings asked of the engine that it has not answered yet: a stop
+    // in that time must still reach it.
+    int startsPending = 0;
+    // The file the engine reported open; it closes it unreported when it
+    // opens the next one.
+    QString recordingFile;
 };
