@@ -92,15 +92,8 @@ void MyTimer::Start()
     failureWarned = false;
     missedLabel->hide();
     phase = Phase::Waiting;
-    ui->startButton->setEnabled(false);
     timer->start(1000);
-    ui->dateTimeEdit->setEnabled(false);
-    ui->spinInterval->setEnabled(false);
-    ui->spinTotalNumber->setEnabled(false);
-    ui->spinVideoTime->setEnabled(false);
-    ui->radioPhoto->setEnabled(false);
-    ui->radioVideo->setEnabled(false);
-    ui->cancelButton->setEnabled(true);
+    enableInputs(false);
 }
 
 void MyTimer::Stop()
@@ -114,16 +107,18 @@ void MyTimer::Stop()
     phase = Phase::Idle;
     captureCount = 0;
     showCount(0);
-
-    ui->startButton->setEnabled(true);
     ui->startButton->setChecked(false);
-    ui->dateTimeEdit->setEnabled(true);
-    ui->spinInterval->setEnabled(true);
-    ui->spinTotalNumber->setEnabled(true);
-    ui->radioPhoto->setEnabled(true);
-    ui->radioVideo->setEnabled(true);
-    ui->spinVideoTime->setEnabled(ui->radioVideo->isChecked());
-    ui->cancelButton->setEnabled(false);
+    enableInputs(true);
+}
+
+// Idle: everything but Stop; during a series: only Stop.
+void MyTimer::enableInputs(bool idle)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->startButton, ui->dateTimeEdit, ui->spinInterval,
+                                                       ui->spinTotalNumber, ui->radioPhoto, ui->radioVideo})
+        w->setEnabled(idle);
+    ui->spinVideoTime->setEnabled(idle && ui->radioVideo->isChecked());
+    ui->cancelButton->setEnabled(!idle);
 }
 
 void MyTimer::setPhotoRadio(bool checked)

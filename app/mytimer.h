@@ -61,6 +61,7 @@ private:
     bool recordClip();
     void startClip();
     void showCount(int n);
+    void enableInputs(bool idle);
     int clipSeconds() const;
     int totalNumber() const;
     int intervalMs() const;
