@@ -1332,6 +1332,7 @@ private slots:
         QTest::newRow("Stop") << "stop";
         QTest::newRow("close") << "close";
         QTest::newRow("Escape") << "escape";
+        QTest::newRow("main window closed") << "main";
     }
 
     // The clip ends at once and nothing follows.
@@ -1358,8 +1359,10 @@ private slots:
                     press(d, "cancelButton");
                 else if (how == "close")
                     d->close();
-                else
+                else if (how == "escape")
                     QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    w.close();
                 stopsRightAfter = stops.size();
                 idleRightAfter = d && idle(d);
             },
