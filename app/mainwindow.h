@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -17,6 +18,7 @@ class QFutureWatcher;
 class MagLineEdit;
 class Controller;
 class ToolkitTranslation;
+class MyTimer;
 
 namespace Ui {
 class MainWindow;
@@ -93,6 +95,8 @@ private:
     void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // A capture the timed series asked for and did not get.
+    void seriesCaptureMissed();
     // Copies one chosen picture into the photo folder and lists the copy;
     // returns why it was not imported, empty when it was.
     QString importPicture(const QString &file);
@@ -125,4 +129,13 @@ private:
     QTimer *iconTimer = nullptr;
     ProcessingFlags processingFlags;
     int cameraIndex = -1;
+
+    // The open timed-series dialog, told about the captures it misses.
+    QPointer<MyTimer> timerDialog;
+    // Recordings asked of the engine that it has not answered yet: a stop
+    // in that time must still reach it.
+    int startsPending = 0;
+    // The file the engine reported open; it closes it unreported when it
+    // opens the next one.
+    QString recordingFile;
 };
