@@ -298,6 +298,69 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Intervallaufnahme</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervall (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videodauer (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Anzahl Aufnahmen:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Bereits aufgenommen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Die Startzeit muss nach der aktuellen Systemzeit liegen!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 verpasst</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ please execute calibration firstly!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>StartTime</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy/MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Interval(sec):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Video time(sec):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Total Number:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Captured Number:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>The start time must be later than the current system time!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 missed</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ ejecute primero la calibración.</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Duración del vídeo (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Número de capturas:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Capturas realizadas:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>La hora de inicio debe ser posterior a la hora actual del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>perdidas: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuterie</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalle (s) :</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Durée de la vidéo (s) :</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Nombre de prises :</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Prises effectuées :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>L&apos;heure de début doit être postérieure à l&apos;heure actuelle du système !</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>manquées : %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ effettuare prima la calibrazione!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervallo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Durata video (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Numero di acquisizioni:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Acquisizioni eseguite:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>L&apos;ora di inizio deve essere successiva all&apos;ora di sistema corrente!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>mancate: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

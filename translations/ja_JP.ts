@@ -298,6 +298,69 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy/MM/dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>間隔 (秒):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>録画時間 (秒):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>撮影回数:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>撮影済み:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>開始時刻は現在のシステム時刻より後にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>未撮影: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

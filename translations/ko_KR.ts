@@ -298,6 +298,69 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>타이머</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>시작 시간</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>간격 (초):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>녹화 시간 (초):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>총 촬영 횟수:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>촬영 완료:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>시작 시간은 현재 시스템 시간보다 이후여야 합니다!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>누락: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

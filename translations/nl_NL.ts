@@ -298,6 +298,69 @@ voer eerst een kalibratie uit!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Starttijd</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd-MM-yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Interval (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Videoduur (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Aantal opnamen:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Gemaakte opnamen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>De starttijd moet later zijn dan de huidige systeemtijd!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>%1 gemist</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ najpierw przeprowadź kalibrację!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Czasomierz</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Zdjęcie</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Czas rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Odstęp (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Czas nagrania (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Liczba ujęć:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Wykonane ujęcia:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Czas rozpoczęcia musi być późniejszy niż bieżący czas systemowy!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>pominięte: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

@@ -298,6 +298,69 @@ execute primeiro a calibração!</translation>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Duração do vídeo (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Número de capturas:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Capturas efetuadas:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>A hora de início tem de ser posterior à hora atual do sistema!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>falhadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

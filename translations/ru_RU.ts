@@ -298,6 +298,69 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Интервал (с):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Длительность видео (с):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Количество снимков:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Снято:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>Время начала должно быть позже текущего системного времени!</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>пропущено: %1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

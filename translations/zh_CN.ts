@@ -298,6 +298,69 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>定时拍摄</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>间隔（秒）：</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>录像时长（秒）：</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>拍摄总数：</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>已拍摄数：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>开始时间必须晚于当前系统时间！</translation>
+    </message>
+    <message>
+        <source>%1 missed</source>
+        <translation>错过：%1</translation>
+    </message>
+</context>
+<context>
     <name>PenStyleAction</name>
     <message>
         <source>Solid line</source>

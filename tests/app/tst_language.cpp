@@ -2,6 +2,7 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "app/mytimer.h"
 #include "gallery/photoview.h"
 #include "tests/support/testmain.h"
 
@@ -233,6 +234,11 @@ private slots:
                     "MainWindow", "No device detected, please connect your Microscope directly to your PC USB port!");
                 QTRY_COMPARE_WITH_TIMEOUT(liveMessage(*w), message, 30000);
                 QVERIFY(w->grab().save(TestSupport::outputDir() + "/mainwindow-" + code + ".png"));
+                // A dialog built after the switch speaks the language too.
+                MyTimer timer(w.get());
+                timer.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&timer));
+                QVERIFY(timer.grab().save(TestSupport::outputDir() + "/timer-" + code + ".png"));
             }
         }
     }
