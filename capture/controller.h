@@ -10,7 +10,8 @@ class ProcessingThread;
 // nothing: the owner connects the processing thread and starts both threads.
 // Take-apart order: stopProcessingThread, stopCaptureThread,
 // clearImageBuffer, disconnectCamera, deleteProcessingThread,
-// deleteCaptureThread, then delete the controller.
+// deleteCaptureThread, then delete the controller. Deleting it at any
+// point stops and waits for the threads still running first.
 class Controller : public QObject
 {
     Q_OBJECT
