@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <mutex>
@@ -137,10 +138,11 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
         return d->abandon();
     };
     const QByteArray path = QFile::encodeName(fileName);
-    int rc = avformat_alloc_output_context2(&d->format, nullptr, Flavour::Windows ? "avi" : "mp4",
-                                            path.constData());
+    // The container follows the file name, as the program names its videos
+    // (".avi" or ".mp4"); a name no container answers to is refused.
+    int rc = avformat_alloc_output_context2(&d->format, nullptr, nullptr, path.constData());
     if (rc < 0 || !d->format)
-        return refuse(QStringLiteral("no container"), rc);
+        return refuse(QStringLiteral("no video container for this file name"), rc);
 
     const AVCodec *encoder = Flavour::Windows ? avcodec_find_encoder(AV_CODEC_ID_MPEG4)
                                               : avcodec_find_encoder_by_name("libx264");
@@ -160,15 +162,18 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     c->pix_fmt = AV_PIX_FMT_YUV420P;
     c->time_base = av_inv_q(rate);
     c->framerate = rate;
-    c->gop_size = 12;                             // a key frame at least every 12 frames
     if constexpr (Flavour::Windows) {
-        // One and a half bits per pixel: detail kept, files larger.
+        // One and a half bits per pixel and a finest quantiser of 3: the
+        // quality the program's recordings have always had.
         c->bit_rate = std::min<int64_t>(int64_t(1.5 * fps * width * height), INT_MAX);
+        c->qmin = 3;
+        c->gop_size = 12;
         c->thread_count = 1;
     } else {
         // Fast enough to keep up with a 5 megapixel camera on two cores,
-        // at the encoder's usual quality.
+        // at the encoder's usual quality and key frame spacing.
         av_opt_set(c->priv_data, "preset", "veryfast", 0);
+        c->gop_size = -1;
         c->thread_count = 0;
     }
     if (d->format->oformat->flags & AVFMT_GLOBALHEADER)
@@ -180,8 +185,11 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     rc = avcodec_parameters_from_context(d->stream->codecpar, c);
     if (rc < 0)
         return refuse(QStringLiteral("no stream"), rc);
-    const char *tag = Flavour::VideoFourcc;
-    d->stream->codecpar->codec_tag = MKTAG(tag[0], tag[1], tag[2], tag[3]);
+    // The program's own container carries the code its videos always had.
+    if (qstrcmp(d->format->oformat->name, Flavour::Windows ? "avi" : "mp4") == 0) {
+        const char *tag = Flavour::VideoFourcc;
+        d->stream->codecpar->codec_tag = MKTAG(tag[0], tag[1], tag[2], tag[3]);
+    }
     d->stream->time_base = c->time_base;
     d->stream->avg_frame_rate = rate;
 
@@ -196,10 +204,12 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     if (!d->scaler)
         return refuse(QStringLiteral("no colour conversion"), 0);
 
+    // Only a file this writer made is removed again on failure.
+    const bool existed = QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink();
     rc = avio_open(&d->format->pb, path.constData(), AVIO_FLAG_WRITE);
     if (rc < 0)
         return refuse(QStringLiteral("cannot create the file"), rc);
-    d->fileCreated = true;
+    d->fileCreated = !existed;
     rc = avformat_write_header(d->format, nullptr);
     if (rc < 0)
         return refuse(QStringLiteral("cannot write the file"), rc);

@@ -19,8 +19,9 @@ public:
     VideoWriter &operator=(const VideoWriter &) = delete;
 
     // Creates fileName for frames of width x height at fps frames per
-    // second. False, with errorString() set and no file left behind, when
-    // the file cannot be made.
+    // second, in the container its extension names. False, with
+    // errorString() set and no file left behind, when the file cannot be
+    // made.
     bool open(const QString &fileName, double fps, int width, int height);
     bool isOpened() const;
 
