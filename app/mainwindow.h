@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/camera.h"
 #include "capture/processingtypes.h"
 
 #include <QImage>
@@ -11,6 +12,8 @@ class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
+template <typename T>
+class QFutureWatcher;
 class MagLineEdit;
 class Controller;
 
@@ -70,6 +73,7 @@ private slots:
     void doSelPhotoDir();
     void doSelVideoDir();
     void doImport();
+    void hoverPictureDecoded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,8 +86,20 @@ private:
     void disconnectCamera();
     int deviceTypeCode();
     void showNoDeviceMessage();
+    // A microscope there that would not open: why, over the live view.
+    void showOpenFailureMessage(CameraOpenError why);
+    // Centres the message label (w x h) over the live view and disables capturing.
+    void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // Copies one chosen picture into the photo folder and lists the copy;
+    // returns why it was not imported, empty when it was.
+    QString importPicture(const QString &file);
+    // Shows the hover label over the whole live view once its picture is there.
+    void showHoverPicture();
+    // Decodes the picture at hoverPath for the hover label, on a worker thread.
+    void decodeHoverPicture();
+    void reportSettingsNotSaved();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;
@@ -91,6 +107,8 @@ private:
     MagLineEdit *magLineEdit = nullptr;
     QLabel *hoverLabel = nullptr;
     QString hoverPath;
+    QFutureWatcher<QImage> *hoverWatcher = nullptr;
+    QString hoverDecoding; // path being decoded, empty when none
     QLabel *messageLabel = nullptr;
     QAction *importAction = nullptr;
     QActionGroup *resolutionGroup = nullptr;
