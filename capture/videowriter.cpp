@@ -12,6 +12,8 @@ extern "C" {
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <mutex>
 
