@@ -20,12 +20,8 @@ Controller::Controller(int deviceNumber, int imageBufferSize, int width, int hei
 Controller::~Controller()
 {
     // Whoever takes the engine apart, no thread outlives the buffer and
-    // camera it uses: running threads are stopped in the usual order and
-    // waited for. Threads already gone or never run are simply freed.
-    if (processingThread && processingThread->isRunning())
-        stopProcessingThread();
-    if (captureThread && captureThread->isRunning())
-        stopCaptureThread();
+    // camera it uses: running threads are stopped in the usual order
+    // (processing first) and waited for.
     deleteProcessingThread();
     deleteCaptureThread();
     delete imageBuffer;
@@ -68,12 +64,17 @@ void Controller::disconnectCamera()
 
 void Controller::deleteProcessingThread()
 {
+    // Deleting a running thread would abort the program.
+    if (processingThread && processingThread->isRunning())
+        stopProcessingThread();
     delete processingThread;
     processingThread = nullptr;
 }
 
 void Controller::deleteCaptureThread()
 {
+    if (captureThread && captureThread->isRunning())
+        stopCaptureThread();
     delete captureThread;
     captureThread = nullptr;
 }
