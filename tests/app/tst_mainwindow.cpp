@@ -1177,8 +1177,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
         QCOMPARE(counts.counts(), QList<int>({1}));
         if (video) {
+            // The clip's reports may still be on their way after the dialog is gone.
+            QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
             QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
-            QCOMPARE(rows(gallery(w, "VideolistView")), 1);
             const QStringList files = filesIn(settings()->videoDir, "*" + g_ext);
             QCOMPARE(files.size(), 1);
             QVERIFY(decodable(settings()->videoDir + "/" + files.first()));
@@ -1369,8 +1370,8 @@ private slots:
             Qt::QueuedConnection);
         press(d, "startButton");
         QTRY_COMPARE_WITH_TIMEOUT(stopsRightAfter, 1, engineWait);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
         QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
-        QCOMPARE(rows(gallery(w, "VideolistView")), 1);
         if (how == "stop") {
             QVERIFY(idleRightAfter);
             QVERIFY(d);
