@@ -235,6 +235,18 @@ class MainWindowTest : public QObject
         return rig;
     }
 
+    // A camera whose frames become 320 x 240 once shrink is set.
+    static CameraScript shrinkingCamera(std::shared_ptr<std::atomic<bool>> shrink)
+    {
+        CameraScript script;
+        script.paint = [shrink](cv::Mat &frame, int n) {
+            if (*shrink)
+                frame.create(240, 320, CV_8UC3);
+            paintSlide(frame, n);
+        };
+        return script;
+    }
+
     bool waitForFrame(MainWindow &w)
     {
         return QTest::qWaitFor([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, engineWait);
@@ -892,13 +904,7 @@ private slots:
     void videoCutShort()
     {
         auto shrink = std::make_shared<std::atomic<bool>>(false);
-        CameraScript script;
-        script.paint = [shrink](cv::Mat &frame, int n) {
-            if (*shrink)
-                frame.create(240, 320, CV_8UC3);
-            paintSlide(frame, n);
-        };
-        auto rig = liveRig(script);
+        auto rig = liveRig(shrinkingCamera(shrink));
         MainWindow &w = *rig->window;
         QVERIFY(waitForFrame(w));
         QAction *video = action(w, "actionVideo");
@@ -1439,13 +1445,7 @@ private slots:
     void seriesClipCutShort()
     {
         auto shrink = std::make_shared<std::atomic<bool>>(false);
-        CameraScript script;
-        script.paint = [shrink](cv::Mat &frame, int n) {
-            if (*shrink)
-                frame.create(240, 320, CV_8UC3);
-            paintSlide(frame, n);
-        };
-        auto rig = liveRig(script);
+        auto rig = liveRig(shrinkingCamera(shrink));
         MainWindow &w = *rig->window;
         QVERIFY(waitForFrame(w));
         QPointer<MyTimer> d = openTimer(w);

@@ -589,7 +589,6 @@ void TestProcessing::cutShortRecordingSaysWhy()
             if (!rig.process(noise))
                 break;
         }
-        QTest::qWait(50);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
     }
