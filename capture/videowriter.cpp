@@ -9,6 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,6 +52,8 @@ struct VideoWriter::Private
     qint64 frames = 0;
     bool fileCreated = false;
 
+    // The reason reaches the user's message box, so it is translated; the
+    // library's own words after it are not ours to translate.
     bool fail(const QString &what, int code)
     {
         error = code ? what + ": " + avError(code) : what;
@@ -65,12 +68,12 @@ struct VideoWriter::Private
             if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF)
                 return true;
             if (rc < 0)
-                return fail(QStringLiteral("encoding failed"), rc);
+                return fail(QCoreApplication::translate("VideoWriter", "encoding failed"), rc);
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             rc = av_interleaved_write_frame(format, packet);
             if (rc < 0)
-                return fail(QStringLiteral("writing failed"), rc);
+                return fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
         }
     }
 
@@ -132,7 +135,7 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     d->fileName = fileName;
     d->fileCreated = false;
     if (width <= 0 || height <= 0 || !std::isfinite(fps) || fps <= 0)
-        return d->fail(QStringLiteral("no frame size or frame rate"), 0);
+        return d->fail(QCoreApplication::translate("VideoWriter", "no frame size or frame rate"), 0);
 
     // Anything that fails from here on leaves no file behind.
     auto refuse = [this](const QString &what, int code) {
@@ -144,18 +147,18 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     // (".avi" or ".mp4"); a name no container answers to is refused.
     int rc = avformat_alloc_output_context2(&d->format, nullptr, nullptr, path.constData());
     if (rc < 0 || !d->format)
-        return refuse(QStringLiteral("no video container for this file name"), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "no video container for this file name"), rc);
 
     const AVCodec *encoder = Flavour::Windows ? avcodec_find_encoder(AV_CODEC_ID_MPEG4)
                                               : avcodec_find_encoder_by_name("libx264");
     if (!encoder)
-        return refuse(QStringLiteral("no encoder"), 0);
+        return refuse(QCoreApplication::translate("VideoWriter", "no encoder"), 0);
     d->stream = avformat_new_stream(d->format, nullptr);
     d->codec = avcodec_alloc_context3(encoder);
     d->picture = av_frame_alloc();
     d->packet = av_packet_alloc();
     if (!d->stream || !d->codec || !d->picture || !d->packet)
-        return refuse(QStringLiteral("out of memory"), 0);
+        return refuse(QCoreApplication::translate("VideoWriter", "out of memory"), 0);
 
     AVCodecContext *c = d->codec;
     const AVRational rate = av_d2q(fps, 65535);   // MPEG-4 part 2 allows 16 bits
@@ -182,11 +185,11 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     rc = avcodec_open2(c, encoder, nullptr);
     if (rc < 0)
-        return refuse(QStringLiteral("the encoder refused %1 x %2").arg(width).arg(height), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "the encoder refused %1 x %2").arg(width).arg(height), rc);
 
     rc = avcodec_parameters_from_context(d->stream->codecpar, c);
     if (rc < 0)
-        return refuse(QStringLiteral("no stream"), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "no stream"), rc);
     // The program's own container carries the code its videos always had.
     if (qstrcmp(d->format->oformat->name, Flavour::Windows ? "avi" : "mp4") == 0) {
         const char *tag = Flavour::VideoFourcc;
@@ -200,43 +203,43 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     d->picture->height = height;
     rc = av_frame_get_buffer(d->picture, 0);
     if (rc < 0)
-        return refuse(QStringLiteral("out of memory"), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "out of memory"), rc);
     d->scaler = sws_getContext(width, height, AV_PIX_FMT_BGR24, width, height, AV_PIX_FMT_YUV420P,
                                SWS_BICUBIC, nullptr, nullptr, nullptr);
     if (!d->scaler)
-        return refuse(QStringLiteral("no colour conversion"), 0);
+        return refuse(QCoreApplication::translate("VideoWriter", "no colour conversion"), 0);
 
     // Only a file this writer made is removed again on failure.
     const bool existed = QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink();
     rc = avio_open(&d->format->pb, path.constData(), AVIO_FLAG_WRITE);
     if (rc < 0)
-        return refuse(QStringLiteral("cannot create the file"), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "cannot create the file"), rc);
     d->fileCreated = !existed;
     rc = avformat_write_header(d->format, nullptr);
     if (rc < 0)
-        return refuse(QStringLiteral("cannot write the file"), rc);
+        return refuse(QCoreApplication::translate("VideoWriter", "cannot write the file"), rc);
     return true;
 }
 
 bool VideoWriter::write(const cv::Mat &frame)
 {
     if (!isOpened())
-        return d->fail(QStringLiteral("no file open"), 0);
+        return d->fail(QCoreApplication::translate("VideoWriter", "no file open"), 0);
     const AVCodecContext *c = d->codec;
     if (frame.type() != CV_8UC3 || frame.cols != c->width || frame.rows != c->height)
-        return d->fail(QStringLiteral("frame of %1 x %2 for a video of %3 x %4")
+        return d->fail(QCoreApplication::translate("VideoWriter", "frame of %1 x %2 for a video of %3 x %4")
                            .arg(frame.cols).arg(frame.rows).arg(c->width).arg(c->height), 0);
     // The encoder may still hold the previous picture.
     int rc = av_frame_make_writable(d->picture);
     if (rc < 0)
-        return d->fail(QStringLiteral("out of memory"), rc);
+        return d->fail(QCoreApplication::translate("VideoWriter", "out of memory"), rc);
     const uint8_t *source[] = {frame.data};
     const int sourceStride[] = {int(frame.step)};
     sws_scale(d->scaler, source, sourceStride, 0, frame.rows, d->picture->data, d->picture->linesize);
     d->picture->pts = d->frames;
     rc = avcodec_send_frame(d->codec, d->picture);
     if (rc < 0)
-        return d->fail(QStringLiteral("encoding failed"), rc);
+        return d->fail(QCoreApplication::translate("VideoWriter", "encoding failed"), rc);
     ++d->frames;
     return d->drain();
 }
@@ -249,15 +252,15 @@ bool VideoWriter::close()
     // Frames the encoder still holds, then the index.
     int rc = avcodec_send_frame(d->codec, nullptr);
     if (rc < 0)
-        ok = d->fail(QStringLiteral("encoding failed"), rc);
+        ok = d->fail(QCoreApplication::translate("VideoWriter", "encoding failed"), rc);
     if (ok)
         ok = d->drain();
     rc = av_write_trailer(d->format);
     if (rc < 0 && ok)
-        ok = d->fail(QStringLiteral("writing failed"), rc);
+        ok = d->fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
     rc = avio_closep(&d->format->pb);
     if (rc < 0 && ok)
-        ok = d->fail(QStringLiteral("writing failed"), rc);
+        ok = d->fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
     d->release();
     d->fileCreated = false;
     return ok;

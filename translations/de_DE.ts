@@ -277,6 +277,10 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>Die Kopie konnte nicht geschrieben werden: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>Die Aufnahme wurde vorzeitig beendet: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>Kodierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>keine Bildgröße oder Bildrate</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>kein Videocontainer für diesen Dateinamen</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>kein Encoder vorhanden</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>der Encoder lehnt %1 x %2 ab</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>kein Datenstrom</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>keine Farbumwandlung möglich</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>keine Datei geöffnet</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>Bild von %1 x %2 für ein Video von %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ please execute calibration firstly!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>The copy could not be written: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>The recording was cut short: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ please execute calibration firstly!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>The picture is too large (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>encoding failed</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>no frame size or frame rate</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>no video container for this file name</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>no encoder</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>the encoder refused %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>no stream</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>no colour conversion</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>cannot create the file</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>cannot write the file</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>no file open</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>frame of %1 x %2 for a video of %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ ejecute primero la calibración.</translation>
         <source>The copy could not be written: %1.</source>
         <translation>No se pudo escribir la copia: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>La grabación se interrumpió: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ ejecute primero la calibración.</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>error de codificación</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>falta el tamaño o la frecuencia de fotogramas</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>no hay contenedor de vídeo para este nombre de archivo</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>no hay codificador</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>el codificador rechaza %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>no hay flujo</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>conversión de color no disponible</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>no se puede crear el archivo</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>no hay ningún archivo abierto</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>fotograma de %1 x %2 para un vídeo de %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
         <source>The copy could not be written: %1.</source>
         <translation>Impossible d&apos;écrire la copie : %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>L&apos;enregistrement a été interrompu : %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>L&apos;image est trop grande (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>échec de l&apos;encodage</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>échec de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>ni taille d&apos;image ni fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>aucun conteneur vidéo pour ce nom de fichier</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>aucun encodeur</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>l&apos;encodeur refuse %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>aucun flux</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>conversion des couleurs impossible</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossible d&apos;écrire le fichier</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>aucun fichier ouvert</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>image de %1 x %2 pour une vidéo de %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ effettuare prima la calibrazione!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>Impossibile scrivere la copia: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>La registrazione è stata interrotta: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ effettuare prima la calibrazione!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>L&apos;immagine è troppo grande (%1 x %2 pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>codifica non riuscita</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>dimensione o frequenza dei fotogrammi mancante</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>nessun contenitore video per questo nome di file</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>nessun codificatore</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>il codificatore rifiuta %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>nessun flusso</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>conversione dei colori non disponibile</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>impossibile creare il file</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>nessun file aperto</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>fotogramma di %1 x %2 per un video di %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ please execute calibration firstly!</source>
         <source>The copy could not be written: %1.</source>
         <translation>コピーを書き込めませんでした: %1。</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>録画が途中で終了しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ please execute calibration firstly!</source>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>画像が大きすぎます (%1 x %2 ピクセル)。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>エンコードに失敗しました</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>フレームサイズまたはフレームレートがありません</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>このファイル名に対応する動画コンテナーがありません</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>エンコーダーがありません</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリ不足です</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>エンコーダーが %1 x %2 を受け付けません</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>ストリームがありません</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>色変換ができません</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>ファイルを作成できません</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>ファイルに書き込めません</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>%3 x %4 の動画に %1 x %2 のフレーム</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ please execute calibration firstly!</source>
         <source>The copy could not be written: %1.</source>
         <translation>사본을 쓸 수 없습니다: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>녹화가 도중에 중단되었습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ please execute calibration firstly!</source>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>이미지가 너무 큽니다(%1 x %2 픽셀).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>인코딩 실패</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>쓰기 실패</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>프레임 크기 또는 프레임 속도 없음</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>이 파일 이름에 맞는 동영상 컨테이너 없음</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>인코더 없음</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>메모리 부족</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>인코더가 %1 x %2을(를) 거부함</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>스트림 없음</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>색 변환 불가</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>파일을 만들 수 없음</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>파일에 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>열린 파일 없음</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>%3 x %4 동영상에 %1 x %2 프레임</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ voer eerst een kalibratie uit!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>De kopie kon niet worden geschreven: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>De opname is voortijdig beëindigd: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ voer eerst een kalibratie uit!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>coderen mislukt</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>schrijven mislukt</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>geen beeldgrootte of beeldsnelheid</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>geen videocontainer voor deze bestandsnaam</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>geen encoder</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>de encoder weigert %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>geen stream</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>geen kleurconversie mogelijk</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>kan het bestand niet aanmaken</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>kan het bestand niet schrijven</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>geen bestand geopend</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>beeld van %1 x %2 voor een video van %3 x %4</translation>
     </message>
 </context>
 </TS>

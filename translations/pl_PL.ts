@@ -277,6 +277,10 @@ najpierw przeprowadź kalibrację!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>Nie można zapisać kopii: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>Nagrywanie zostało przerwane: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ najpierw przeprowadź kalibrację!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Obraz jest za duży (%1 x %2 pikseli).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>błąd kodowania</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>brak rozmiaru klatki lub liczby klatek na sekundę</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>brak kontenera wideo dla tej nazwy pliku</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>brak kodera</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>koder odrzuca %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>brak strumienia</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>brak konwersji kolorów</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>nie można utworzyć pliku</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>brak otwartego pliku</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>klatka %1 x %2 dla wideo %3 x %4</translation>
     </message>
 </context>
 </TS>

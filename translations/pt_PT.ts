@@ -277,6 +277,10 @@ execute primeiro a calibração!</translation>
         <source>The copy could not be written: %1.</source>
         <translation>Não foi possível gravar a cópia: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>A gravação foi interrompida: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ execute primeiro a calibração!</translation>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>A imagem é demasiado grande (%1 x %2 píxeis).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>falha na codificação</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>falha na gravação</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>falta o tamanho ou a taxa de fotogramas</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>nenhum contentor de vídeo para este nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>nenhum codificador</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>o codificador recusa %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>nenhum fluxo</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>conversão de cores indisponível</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>não é possível criar o ficheiro</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>não é possível gravar o ficheiro</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>nenhum ficheiro aberto</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>fotograma de %1 x %2 para um vídeo de %3 x %4</translation>
     </message>
 </context>
 </TS>

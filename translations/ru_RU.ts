@@ -277,6 +277,10 @@ please execute calibration firstly!</source>
         <source>The copy could not be written: %1.</source>
         <translation>Не удалось записать копию: %1.</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>Запись прервана: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ please execute calibration firstly!</source>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Изображение слишком большое (%1 x %2 пикселей).</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>ошибка кодирования</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>ошибка записи</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>не задан размер кадра или частота кадров</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>нет видеоконтейнера для этого имени файла</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>нет кодировщика</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>кодировщик не принимает %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>нет потока</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>преобразование цвета невозможно</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>не удаётся создать файл</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>файл не открыт</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>кадр %1 x %2 для видео %3 x %4</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,10 @@ please execute calibration firstly!</source>
         <source>The copy could not be written: %1.</source>
         <translation>无法写入副本：%1。</translation>
     </message>
+    <message>
+        <source>The recording was cut short: %1</source>
+        <translation>录像被中断：%1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -446,6 +450,61 @@ please execute calibration firstly!</source>
     <message>
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>图片过大（%1 x %2 像素）。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoWriter</name>
+    <message>
+        <source>encoding failed</source>
+        <translation>编码失败</translation>
+    </message>
+    <message>
+        <source>writing failed</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>no frame size or frame rate</source>
+        <translation>缺少帧尺寸或帧率</translation>
+    </message>
+    <message>
+        <source>no video container for this file name</source>
+        <translation>没有适用于此文件名的视频容器</translation>
+    </message>
+    <message>
+        <source>no encoder</source>
+        <translation>没有编码器</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>the encoder refused %1 x %2</source>
+        <translation>编码器不接受 %1 x %2</translation>
+    </message>
+    <message>
+        <source>no stream</source>
+        <translation>没有流</translation>
+    </message>
+    <message>
+        <source>no colour conversion</source>
+        <translation>无法进行颜色转换</translation>
+    </message>
+    <message>
+        <source>cannot create the file</source>
+        <translation>无法创建文件</translation>
+    </message>
+    <message>
+        <source>cannot write the file</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>no file open</source>
+        <translation>没有打开的文件</translation>
+    </message>
+    <message>
+        <source>frame of %1 x %2 for a video of %3 x %4</source>
+        <translation>%3 x %4 的视频收到 %1 x %2 的帧</translation>
     </message>
 </context>
 </TS>
