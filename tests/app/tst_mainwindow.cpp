@@ -2,6 +2,7 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "app/pictureresolution.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
@@ -150,6 +151,12 @@ class MainWindowTest : public QObject
         QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
                          [&seen] { ++seen; }, Qt::QueuedConnection);
         return QTest::qWaitFor([&] { return seen >= count; }, engineWait);
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     static bool decodable(const QString &file)
@@ -500,6 +507,8 @@ private slots:
         QTest::newRow("None") << "None" << 0.5;
         QTest::newRow("1") << "1" << 1.0;
         QTest::newRow("2") << "2" << 2.0;
+        // Past 65535 dots per inch: kept as dots per centimetre, not wrapped.
+        QTest::newRow("1000") << "1000" << 1000.0;
     }
 
     void photo()
@@ -524,16 +533,38 @@ private slots:
         const QImage saved = reader.read();
         QCOMPARE(saved.size(), firstSize());
 
-        // JPEG keeps whole dots per inch.
-        const int defaultDpm = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
-        const int expectedDpi = qRound(defaultDpm * factor * 0.0254);
-        QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), expectedDpi);
-        QCOMPARE(qRound(saved.dotsPerMeterY() * 0.0254), expectedDpi);
+        // 96 dots per inch times the magnification, whatever the screen
+        // says, as near as JPEG holds it; the toolkit reads the same.
+        const double expected = PictureResolution::storable(PictureResolution::Format::Jpeg, 3780 * factor);
+        const QByteArray bytes = readAll(file.filePath());
+        QVERIFY(std::abs(PictureResolution::stored(bytes) - expected) < 1e-6);
+        QVERIFY(std::abs(expected - 3780 * factor) < 30);
+        QVERIFY(std::abs(saved.dotsPerMeterX() - expected) < 1);
+        QVERIFY(std::abs(saved.dotsPerMeterY() - expected) < 1);
 
         QCOMPARE(rows(photos), before + 1);
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
         if (factor == 2.0)
             shot(w, "photo-in-gallery");
+    }
+
+    // A magnification a JPEG cannot hold is refused with the largest one it
+    // can, instead of a wrapped resolution.
+    void photoMagnificationTooLarge()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        w.magLineEdit->setText("1e30");
+
+        BoxAnswerer boxes;
+        action(w, "actionPhoto")->trigger();
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY2(boxes.seen.first().contains("1733.743"), qPrintable(boxes.seen.first()));
+        QVERIFY(QDir(settings()->photoDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(rows(photos), before);
     }
 
     void photoNotWritten_data()
@@ -591,6 +622,9 @@ private slots:
         QCOMPARE("." + info.suffix(), g_ext);
         QCOMPARE(info.absolutePath(), QFileInfo(settings()->videoDir).absoluteFilePath());
         QVERIFY(QFileInfo::exists(info.path() + "/" + info.completeBaseName() + ".jpg"));
+        // The still says 96 dots per inch, not the screen's resolution.
+        QCOMPARE(PictureResolution::stored(readAll(info.path() + "/" + info.completeBaseName() + ".jpg")),
+                 96 / 0.0254);
         QVERIFY(decodable(videoFile));
 
         // Toggling off without a recording does nothing.
