@@ -39,6 +39,9 @@ constexpr int MaxDensity = 65535;
 // The largest dots per metre a JPEG holds: 65535 dots per centimetre.
 constexpr double MaxJpegDotsPerMetre = MaxDensity * 100.0 + 49.0;
 constexpr double MaxIntDotsPerMetre = INT_MAX;
+// TIFF resolutions are read back through single precision: kept well
+// below where that would overflow a whole number of dots per metre.
+constexpr double MaxTiffDotsPerMetre = 1e9;
 
 // ---- byte access
 
@@ -92,9 +95,10 @@ struct JpegDensity
 {
     int unit = 0; // 1 dots per inch, 2 dots per centimetre
     int value = 0;
+    // As the toolkit reads it: dots per inch cut to whole dots per metre.
     double dotsPerMetre() const
     {
-        return unit == 1 ? value / MetresPerInch : unit == 2 ? value * 100.0 : 0.0;
+        return unit == 1 ? double(int(100.0 * value / 2.54)) : unit == 2 ? value * 100.0 : 0.0;
     }
 };
 
@@ -118,12 +122,24 @@ JpegDensity jpegDensity(double dotsPerMetre)
     return best;
 }
 
-// Whole dots per metre, as PNG, BMP and TIFF are written here.
-qint64 wholeDotsPerMetre(double dotsPerMetre)
+// Whole dots per metre, cut toward zero, as PNG, BMP and TIFF are written
+// here: a picture reset to its base reads back just below it, as "None".
+qint64 wholeDotsPerMetre(double dotsPerMetre, double most = MaxIntDotsPerMetre)
 {
-    if (!(dotsPerMetre > 0) || dotsPerMetre >= MaxIntDotsPerMetre + 0.5)
+    if (!(dotsPerMetre > 0) || dotsPerMetre >= most + 1.0)
         return 0;
-    return std::max<qint64>(1, std::llround(dotsPerMetre));
+    return std::max<qint64>(1, qint64(dotsPerMetre));
+}
+
+// A TIFF resolution as the toolkit reads it: through single precision.
+double tiffReadBack(double value, int unit)
+{
+    const float resolution = float(value);
+    if (unit == 3)
+        return qRound(resolution * 100);
+    if (unit == 2)
+        return qRound(resolution * (100 / 2.54));
+    return 0;
 }
 
 // ---- JPEG
@@ -401,8 +417,7 @@ double tiffStored(const QByteArray &d)
     const quint32 num = t.u32(x->value), den = t.u32(x->value + 4);
     if (num == 0 || den == 0)
         return 0;
-    const double value = double(num) / den;
-    return u == 2 ? value / MetresPerInch : u == 3 ? value * 100.0 : 0.0;
+    return tiffReadBack(double(num) / den, u);
 }
 
 // Written as dots per centimetre with the denominator 100: whole dots per
@@ -554,8 +569,11 @@ double storable(Format format, double dotsPerMetre)
     switch (format) {
     case Format::Jpeg: return jpegDensity(dotsPerMetre).dotsPerMetre();
     case Format::Png:
-    case Format::Bmp:
-    case Format::Tiff: return double(wholeDotsPerMetre(dotsPerMetre));
+    case Format::Bmp: return double(wholeDotsPerMetre(dotsPerMetre));
+    case Format::Tiff: {
+        const qint64 whole = wholeDotsPerMetre(dotsPerMetre, MaxTiffDotsPerMetre);
+        return whole > 0 ? tiffReadBack(whole / 100.0, 3) : 0.0;
+    }
     case Format::Unknown: break;
     }
     return 0;
@@ -565,8 +583,8 @@ bool sameWhenStored(Format format, double a, double b)
 {
     if (format == Format::Unknown)
         return std::llround(a) == std::llround(b);
-    const double sa = storable(format, a), sb = storable(format, b);
-    return sa > 0 && sb > 0 && std::abs(sa - sb) <= 1e-9 * std::max(sa, sb);
+    const double sa = storable(format, a);
+    return sa > 0 && sa == storable(format, b);
 }
 
 double maxMagnification(Format format, double base)
@@ -575,8 +593,8 @@ double maxMagnification(Format format, double base)
     switch (format) {
     case Format::Jpeg: most = MaxJpegDotsPerMetre; break;
     case Format::Png:
-    case Format::Bmp:
-    case Format::Tiff: most = MaxIntDotsPerMetre; break;
+    case Format::Bmp: most = MaxIntDotsPerMetre; break;
+    case Format::Tiff: most = MaxTiffDotsPerMetre; break;
     case Format::Unknown: return 0;
     }
     return std::floor(most / base * 1000.0) / 1000.0;
@@ -605,7 +623,7 @@ bool setResolution(QByteArray &data, double dotsPerMetre, QString *error, double
         putLe32(changed, 42, quint32(wholeDotsPerMetre(dotsPerMetre)));
         ok = true;
         break;
-    case Format::Tiff: ok = tiffSet(changed, wholeDotsPerMetre(dotsPerMetre)); break;
+    case Format::Tiff: ok = tiffSet(changed, wholeDotsPerMetre(dotsPerMetre, MaxTiffDotsPerMetre)); break;
     case Format::Unknown: break;
     }
     if (!ok) {

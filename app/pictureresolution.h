@@ -4,8 +4,8 @@
 // BMP header, TIFF's resolution tags) without touching the picture data,
 // and replacing the file whole or not at all.
 //
-// Resolutions are dots per metre as doubles: a JPEG that says 96 dots per
-// inch stores 3779.527... exactly, which the toolkit would read as 3779.
+// Resolutions are whole dots per metre as the toolkit reads them back: a
+// JPEG that says 96 dots per inch holds 3779.
 
 #include <QByteArray>
 #include <QImage>
@@ -26,14 +26,14 @@ enum class Format { Unknown, Jpeg, Png, Bmp, Tiff };
 Format formatOf(const QByteArray &data);
 QString formatName(Format format);
 
-// Dots per metre the data states, in the format's own units; 0 when it
+// Dots per metre the data states, as the toolkit reads them; 0 when it
 // states none (or the format holds none).
 double stored(const QByteArray &data);
 // The same for a file; 0 with *error set when it cannot be read.
 double storedInFile(const QString &path, QString *error = nullptr);
 
-// What a file of `format` holds after storing `dotsPerMetre`, rounded to
-// what the format can hold; 0 when it cannot hold it (too large, not a
+// What a file of `format` reads back after storing `dotsPerMetre`, rounded
+// as the format holds it; 0 when it cannot hold it (too large, not a
 // number, or a format without resolution).
 double storable(Format format, double dotsPerMetre);
 // Whether two resolutions come out the same once stored in `format`.

@@ -217,15 +217,15 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         // The file holds the value as the format rounds it, and the
-        // toolkit reads that (within its own rounding to whole dots).
+        // toolkit reads exactly that.
         const Format format = formatOf(before);
-        QVERIFY(std::abs(stored(after) - storable(format, dotsPerMetre)) < 1e-6);
+        QCOMPARE(stored(after), storable(format, dotsPerMetre));
         QVERIFY(std::abs(stored(after) - dotsPerMetre) <= (dotsPerMetre > 2.6e6 && format == Format::Jpeg ? 50 : 20));
         QImageReader reader(file);
         const QImage read = reader.read();
         QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
-        QVERIFY2(std::abs(read.dotsPerMeterX() - stored(after)) < 1.0, qPrintable(QString::number(read.dotsPerMeterX())));
-        QVERIFY(std::abs(read.dotsPerMeterY() - stored(after)) < 1.0);
+        QCOMPARE(double(read.dotsPerMeterX()), stored(after));
+        QCOMPARE(double(read.dotsPerMeterY()), stored(after));
 
         // Not one pixel and not one byte of picture data changed.
         QVERIFY(decode(after) == decode(before));
@@ -243,14 +243,16 @@ private slots:
         QTest::addColumn<double>("dotsPerMetre");
         QTest::addColumn<double>("expected");
         const int jpeg = int(Format::Jpeg), png = int(Format::Png);
-        QTest::newRow("jpeg 96 dpi") << jpeg << 3780.0 << 96 / 0.0254;
+        // 96 dots per inch, which the toolkit reads back cut to whole dots.
+        QTest::newRow("jpeg 96 dpi") << jpeg << 3780.0 << 3779.0;
         QTest::newRow("jpeg whole hundreds as dots/cm") << jpeg << 3000.0 << 3000.0;
-        QTest::newRow("jpeg 2x of 96 dpi") << jpeg << DefaultBase * 2 << 192 / 0.0254;
+        QTest::newRow("jpeg 2x of 96 dpi") << jpeg << DefaultBase * 2 << 7559.0;
         QTest::newRow("jpeg past 65535 dpi") << jpeg << 2600000.0 << 2600000.0;
         QTest::newRow("jpeg 1000x of 3780") << jpeg << 3780000.0 << 3780000.0;
         QTest::newRow("jpeg largest") << jpeg << 6553549.0 << 6553500.0;
         QTest::newRow("jpeg one more") << jpeg << 6553550.0 << 0.0;
-        QTest::newRow("png whole dots") << png << DefaultBase * 2 << 7559.0;
+        QTest::newRow("png cut to whole dots") << png << 3779.9 << 3779.0;
+        QTest::newRow("tif cut to whole dots") << int(Format::Tiff) << DefaultBase * 2 << 7559.0;
         QTest::newRow("png largest") << png << 2147483647.0 << 2147483647.0;
         QTest::newRow("png past 31 bits") << png << 2147483648.0 << 0.0;
         QTest::newRow("not a number") << png << double(NAN) << 0.0;
@@ -277,7 +279,7 @@ private slots:
         QTest::newRow("jpeg photo") << int(Format::Jpeg) << 3780.0 << 1733.743;
         QTest::newRow("jpeg opened") << int(Format::Jpeg) << DefaultBase << 1733.959;
         QTest::newRow("png") << int(Format::Png) << 3780.0 << 568117.366;
-        QTest::newRow("tif") << int(Format::Tiff) << DefaultBase << 568188.381;
+        QTest::newRow("tif") << int(Format::Tiff) << DefaultBase << 264583.333;
     }
 
     // The largest magnification is held, a hundredth more is not.
@@ -413,6 +415,7 @@ private slots:
         QImageReader reader(file);
         QCOMPARE(reader.format(), format);
         QCOMPARE(reader.read().size(), testPicture().size());
+        QCOMPARE(stored(readAll(file)), double(QImage(file).dotsPerMeterX()));
         QVERIFY(std::abs(stored(readAll(file)) - DefaultBase * 3) < 20);
     }
 };
