@@ -14,7 +14,11 @@ void DiagramTextItem::focusOutEvent(QFocusEvent *event)
 
 void DiagramTextItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (textInteractionFlags() == Qt::NoTextInteraction)
+    if (textInteractionFlags() == Qt::NoTextInteraction) {
         setTextInteractionFlags(Qt::TextEditorInteraction);
+        // The press before the double click found the note read-only and
+        // left the focus elsewhere; typing must go into the note.
+        setFocus(Qt::MouseFocusReason);
+    }
     QGraphicsTextItem::mouseDoubleClickEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "preview/drawingproperty.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 
 const QString str_units[4] = {QStringLiteral("mm"), QStringLiteral("cm"),
@@ -93,4 +94,20 @@ void MeasureAbstract::fillFromPicture(int dpi, float pixelsPerMetre, int width, 
     imageWidth = width;
     imageHeight = height;
     magnification = magnificationFor(dpi, pixelsPerMetre);
+}
+
+QSizeF MeasureAbstract::labelSize(const QString &text) const
+{
+    if (!measure)
+        return QFontMetricsF(QFont()).size(0, text);
+    if (!(measure->font == sizedFont) || labelSizes.size() > 4096) {
+        sizedFont = measure->font;
+        labelSizes.clear();
+    }
+    auto found = labelSizes.constFind(text);
+    if (found != labelSizes.constEnd())
+        return found.value();
+    const QSizeF size = QFontMetricsF(measure->font).size(0, text);
+    labelSizes.insert(text, size);
+    return size;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QSizeF>
 #include <QString>
 
 class DrawingProperty;
@@ -43,4 +46,15 @@ public:
     static double magnificationFor(int dpi, float pixelsPerMetre);
     // Fills every field but measure from a picture's resolution and size.
     void fillFromPicture(int dpi, float pixelsPerMetre, int width, int height);
+
+    // Size of a label in the measurement property's current font (lines
+    // separated by line feeds).
+    QSizeF labelSize(const QString &text) const;
+
+private:
+    // Laying out a text to measure it costs more than painting many items,
+    // and the same few texts come back at every paint and every
+    // bounding-box query: sizes are kept for the font they were measured in.
+    mutable QFont sizedFont;
+    mutable QHash<QString, QSizeF> labelSizes;
 };

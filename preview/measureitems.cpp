@@ -4,7 +4,6 @@
 #include "preview/drawingproperty.h"
 #include "preview/measureabstract.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -21,19 +20,13 @@ const int AngleLabelFlags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip;
 // (undone, or never added) they size themselves against a default record.
 const MeasureAbstract &recordOf(const QGraphicsItem *item)
 {
-    static const MeasureAbstract fallback;
+    // Never destroyed: it must not outlive the application's fonts.
+    static const MeasureAbstract *fallback = new MeasureAbstract;
     if (auto *scene = qobject_cast<DiagramScene *>(item->scene())) {
         if (scene->record)
             return *scene->record;
     }
-    return fallback;
-}
-
-// Labels are sized with the measurement property's current font.
-QSizeF labelSize(const MeasureAbstract &record, const QString &text)
-{
-    const QFont font = record.measure ? record.measure->font : QFont();
-    return QFontMetricsF(font).size(0, text);
+    return *fallback;
 }
 
 void copyLook(DiagramScene *scene, QFont *font, QColor *textColor, QPen *pen)
@@ -101,7 +94,7 @@ QRectF MeasureLine::boundingRect() const
     const QPointF p1 = l.p1();
     const qreal len = l.length();
 
-    const QSizeF size = labelSize(record, record.distance2String(len));
+    const QSizeF size = record.labelSize(record.distance2String(len));
     const int whole = int(len);
     QRectF r;
     if (whole > size.width()) {
@@ -137,7 +130,7 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
 
     lastDistance = record.pixelsToUnit(len);
     const QString label = record.distance2String(lastDistance);
-    const QSizeF size = labelSize(record, label);
+    const QSizeF size = record.labelSize(label);
     painter->setPen(textPen(pen, textColor));
     painter->drawText(QRectF(x1, y1, int(len), size.height() + 4), LineLabelFlags, label);
 }
@@ -179,7 +172,7 @@ QString MeasureCircle::firstLabel(double radius) const
 QRectF MeasureCircle::boundingRect() const
 {
     const QRectF c = CaclCircle(line());
-    QRectF t(QPointF(), labelSize(recordOf(this), "R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2"));
+    QRectF t(QPointF(), recordOf(this).labelSize("R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2"));
     t.moveCenter(c.center());
     const qreal extra = (QGraphicsLineItem::pen().widthF() + 20) / 2;
     return (c | t).normalized().adjusted(-extra, -extra, extra, extra);
@@ -203,7 +196,7 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->drawEllipse(c);
 
     const QString label = labelText();
-    QRectF t(QPointF(), labelSize(record, label));
+    QRectF t(QPointF(), record.labelSize(label));
     t.moveCenter(c.center());
     painter->setPen(textPen(pen, textColor));
     painter->drawText(c | t, CircleLabelFlags, label);
@@ -254,7 +247,7 @@ QRectF MeasureAngle::boundingRect() const
 {
     const MeasureAbstract &record = recordOf(this);
     const qreal w = record.measure ? record.measure->pen.widthF() : DrawingProperty().pen.widthF();
-    const qreal h = labelSize(record, "R= 360 0C").height();
+    const qreal h = record.labelSize("R= 360 0C").height();
     const QPointF vertex = firstArm.p1();
 
     QRectF r = alongLine(vertex, firstArm.angle())
@@ -295,7 +288,7 @@ void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     painter->drawArc(QRectF(vertex.x() - q, vertex.y() - q, 2 * q, 2 * q), int(a1 * 16), int(angle() * 16));
 
     const QString label = labelText();
-    const qreal h = labelSize(recordOf(this), label).height();
+    const qreal h = recordOf(this).labelSize(label).height();
     painter->setTransform(alongLine(vertex, a1), true);
     painter->setPen(textPen(pen, textColor));
     painter->drawText(QRectF(vertex.x(), vertex.y(), firstArm.length(), h + 4), AngleLabelFlags, label);

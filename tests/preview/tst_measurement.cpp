@@ -97,6 +97,7 @@ private slots:
     void calibrationWithoutValidSize_data();
     void calibrationWithoutValidSize();
     void calibrationClosedLeavesRecord();
+    void calibrationOkWithoutMagnification();
     void calibrationDialogForm();
 };
 
@@ -424,6 +425,28 @@ void TestMeasurement::calibrationClosedLeavesRecord()
     QCOMPARE(record.magnification, 0.0);
     QCOMPARE(record.distance2String(record.pixelsToUnit(100)), before);
     QCOMPARE(out, -7.0f);
+}
+
+// OK on a picture without magnification hands back the adjusted value; the
+// Windows build then measures the picture as magnified 30 times, as it
+// always has, the other build leaves the record to the window.
+void TestMeasurement::calibrationOkWithoutMagnification()
+{
+    DrawingProperty measure;
+    MeasureAbstract record(&measure);
+    record.magnification = 0.0;
+    float out = -7.0f;
+    bool use = false;
+    MagDialog dialog(nullptr, &record, 100 * 1000.0 / 113400.0, out, use);
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(dialog.findChild<QLineEdit *>("AdjustEdit"), "0.5");
+        QCOMPARE(record.magnification, 0.0);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(out, Flavour::Windows ? 52.91f : 26.46f);
+    QCOMPARE(use, true);
+    QCOMPARE(record.magnification, Flavour::Windows ? 30.0 : 0.0);
 }
 
 void TestMeasurement::calibrationDialogForm()
