@@ -3,6 +3,8 @@
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
 #include "app/pictureresolution.h"
+#include "preview/magdialog.h"
+#include "preview/previewwindow.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
@@ -18,6 +20,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -546,6 +552,82 @@ private slots:
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
         if (factor == 2.0)
             shot(w, "photo-in-gallery");
+    }
+
+    // A photo taken at 2x opens from the gallery, is calibrated there (the
+    // main window's field follows), and keeps every pixel through it.
+    void photoCalibratedInPreview()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        w.magLineEdit->setText("2");
+        action(w, "actionPhoto")->trigger();
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const QModelIndex index = photos->model()->index(rows(photos) - 1, 0);
+        const QString file = index.data(Qt::ToolTipRole).toString();
+        const QByteArray before = readAll(file);
+        auto openPreview = [&]() -> PreviewWindow * {
+            photos->setCurrentIndex(index);
+            QTest::mouseDClick(photos->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *p = qobject_cast<PreviewWindow *>(top); p && p->isVisible())
+                    return p;
+            }
+            return nullptr;
+        };
+
+        // The magnification field: the buddy of its label.
+        auto field = [](PreviewWindow *p) {
+            for (QLabel *label : p->findChildren<QLabel *>()) {
+                if (label->text() == "Magnification: ")
+                    return qobject_cast<QLineEdit *>(label->buddy());
+            }
+            return static_cast<QLineEdit *>(nullptr);
+        };
+        PreviewWindow *preview = openPreview();
+        QVERIFY(preview);
+        QCOMPARE(field(preview)->text(), QString("2.000"));
+        for (QAction *a : preview->findChildren<QAction *>()) {
+            if (a->text() == "Calibration")
+                a->trigger();
+        }
+        // 200 pixels at 2x show 26.458 mm; they are 10 mm: 5.29x.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&answer] {
+            auto *dialog = qobject_cast<MagDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            QTest::keyClicks(dialog->findChild<QLineEdit *>("AdjustEdit"), "10");
+            QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        });
+        answer.start(10);
+        auto *view = preview->findChild<QGraphicsView *>();
+        QWidget *vp = view->viewport();
+        const QPoint from = view->mapFromScene(QPointF(50, 100)), to = view->mapFromScene(QPointF(250, 100));
+        QTest::mousePress(vp, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+        QTRY_COMPARE(w.magLineEdit->text(), QString("5.290"));
+        QCOMPARE(field(preview)->text(), QString("5.290"));
+        shot(w, "calibrated-from-gallery");
+
+        QVERIFY(preview->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QByteArray after = readAll(file);
+        QVERIFY(after != before);
+        QCOMPARE(after.mid(after.indexOf("\xFF\xDA")), before.mid(before.indexOf("\xFF\xDA")));
+        QVERIFY(QImage::fromData(after) == QImage::fromData(before));
+
+        // JPEG holds whole dots per inch: 5.292 is the nearest it keeps.
+        preview = openPreview();
+        QVERIFY(preview);
+        QCOMPARE(field(preview)->text(), QString("5.292"));
+        QVERIFY(preview->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(readAll(file), after);
     }
 
     // A magnification a JPEG cannot hold is refused with the largest one it
