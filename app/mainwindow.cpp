@@ -1,16 +1,22 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/filecopy.h"
 #include "app/flavour.h"
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
+#include "app/mytimer.h"
+#include "app/pictureloader.h"
 #include "app/pictureresolution.h"
+#include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "platform/discovery.h"
+#include "platform/videodevices.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -18,7 +24,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
@@ -27,6 +36,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 #include <cstring>
@@ -35,15 +45,34 @@
 
 namespace {
 
-QString timeStamp()
+QString timeStamp(const QDateTime &t = QDateTime::currentDateTime())
 {
-    return QDateTime::currentDateTime().toString("yyMMddhhmmsszzz");
+    return t.toString("yyMMddhhmmsszzz");
+}
+
+// dir followed by a time stamp under which no file with any of the suffixes
+// exists yet: two captures in one millisecond get consecutive stamps instead
+// of one replacing the other.
+QString freeCaptureName(const QString &dir, const QStringList &suffixes)
+{
+    QDateTime t = QDateTime::currentDateTime();
+    for (;;) {
+        const QString base = dir + timeStamp(t);
+        bool taken = false;
+        for (const QString &suffix : suffixes) {
+            const QFileInfo info(base + suffix);
+            taken = taken || info.exists() || info.isSymLink();
+        }
+        if (!taken)
+            return base;
+        t = t.addMSecs(1);
+    }
 }
 
 // How the stored capture magnification is shown: "None" while none is known.
 QString magnificationText(float value)
 {
-    if (value < 1)
+    if (!GlobelSettings::isMagnification(value))
         return QCoreApplication::translate("GlobelSettings", "None");
     return QString::number(value, 'f', 3);
 }
@@ -268,7 +297,7 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
                                 "that the current display magnification is suitable\nfor pictures to be taken!"),
                              QMessageBox::Ok);
     const float stored = GlobelSettings::instance()->sysMagnification;
-    if (stored < 1) {
+    if (!GlobelSettings::isMagnification(stored)) {
         QMessageBox::information(nullptr, tr("Magnification"),
                                  tr("No history magnification detected,\nplease execute calibration firstly!"),
                                  QMessageBox::Ok);
@@ -284,14 +313,11 @@ void MainWindow::doChangeSysMagnification(const QString &text)
         return;
     bool ok = false;
     const float value = text.toFloat(&ok);
-    // "inf" parses too, but is no magnification.
-    if (ok && std::isfinite(value) && value >= 1) {
-        GlobelSettings *settings = GlobelSettings::instance();
-        settings->sysMagnification = value;
-        emit settings->MagnificationChanged(value);
-    } else {
+    // "inf" and "nan" parse too, but are no magnification.
+    if (ok && GlobelSettings::isMagnification(value))
+        GlobelSettings::instance()->setSysMagnification(value);
+    else
         magLineEdit->setText(tr("None"));
-    }
 }
 
 void MainWindow::SysMagnificationChanged(float)
@@ -418,8 +444,14 @@ void MainWindow::connectToCamera(int width, int height)
     }
 
     controller = new Controller(cameraIndex, 5, frameWidth, frameHeight, 0, 0);
-    if (!controller->captureThread->isCameraConnected())
+    if (!controller->captureThread->isCameraConnected()) {
+        // Say why, and drop the engine so the next tick tries again: a busy
+        // camera, or one the user may not open yet, often becomes free.
+        const CameraOpenError why = controller->captureThread->openError();
+        disconnectCamera();
+        showOpenFailureMessage(why);
         return;
+    }
 
     ProcessingThread *pt = controller->processingThread;
     connect(pt, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)), Qt::QueuedConnection);
@@ -451,7 +483,6 @@ void MainWindow::connectToCamera(int width, int height)
 
 void MainWindow::showNoDeviceMessage()
 {
-    FrameLabel *live = ui->frameLabel;
     messageLabel->setText(tr("No device detected, please connect your Microscope directly to your PC USB port!"));
     int w = 288;
     int h = 112;
@@ -462,6 +493,42 @@ void MainWindow::showNoDeviceMessage()
     } else {
         messageLabel->setFixedSize(w, h);
     }
+    showMessageOverLiveView(w, h);
+}
+
+void MainWindow::showOpenFailureMessage(CameraOpenError why)
+{
+    const QString node = VideoDevices::nodePath(cameraIndex);
+    const QString name = VideoDevices::cameraName(cameraIndex);
+    const QString device = name.isEmpty() ? node : QStringLiteral("%1 (%2)").arg(name, node);
+    QString text;
+    switch (why) {
+    case CameraOpenError::Busy:
+        text = tr("The microscope %1 is in use by another program. "
+                  "It connects here as soon as that program lets it go.").arg(device);
+        break;
+    case CameraOpenError::PermissionDenied:
+        text = tr("No permission to open the microscope %1. Add your user to the \"video\" group "
+                  "(sudo usermod -aG video $USER), then log out and in again.").arg(device);
+        break;
+    default:
+        text = tr("The microscope %1 could not be opened. It is tried again.").arg(device);
+        break;
+    }
+    qDebug().noquote() << text;
+    messageLabel->setText(text);
+    // Sized to its text: these messages are longer than the no-device one.
+    const int w = qBound(288, ui->frameLabel->width() - 16, 480);
+    const int h = qMax(messageLabel->heightForWidth(w), 112);
+    messageLabel->setMinimumSize(0, 0);
+    messageLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    messageLabel->resize(w, h);
+    showMessageOverLiveView(w, h);
+}
+
+void MainWindow::showMessageOverLiveView(int w, int h)
+{
+    FrameLabel *live = ui->frameLabel;
     messageLabel->setParent(live);
     QPalette pal = messageLabel->palette();
     pal.setColor(QPalette::All, QPalette::Window, Qt::white);
@@ -567,18 +634,37 @@ void MainWindow::updateSizeInfo()
 
 void MainWindow::reportCaptureFailure(const QString &fileName, const QString &reason)
 {
-    QMessageBox::warning(this, tr("Capture"),
-                         tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+    const QString text = tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+    if (timerDialog && timerDialog->seriesRunning()) {
+        timerDialog->captureMissed();
+        // Once per series, and without waiting for an answer: the series
+        // goes on, and a box per tick would pile up.
+        if (timerDialog->takeFailureWarning()) {
+            auto *box = new QMessageBox(QMessageBox::Warning, tr("Capture"), text, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+        return;
+    }
+    QMessageBox::warning(this, tr("Capture"), text);
+}
+
+void MainWindow::seriesCaptureMissed()
+{
+    if (timerDialog)
+        timerDialog->captureMissed();
 }
 
 void MainWindow::doCapturePhoto()
 {
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
-    if (pm.isNull())
+    if (pm.isNull()) {
+        seriesCaptureMissed();
         return;
+    }
 
     const QString dir = GlobelSettings::instance()->photoDir + "/";
-    const QString fileName = dir + timeStamp() + ".jpg";
+    const QString fileName = freeCaptureName(dir, {".jpg"}) + ".jpg";
     qDebug() << fileName;
     if (!QDir().mkpath(dir)) {
         reportCaptureFailure(fileName, tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir)));
@@ -587,6 +673,7 @@ void MainWindow::doCapturePhoto()
 
     // 96 dots per inch whatever the screen says, times the magnification;
     // the writer refuses what a JPEG cannot hold instead of wrapping it.
+    const QImage image = pm.toImage();
     const float magnification = magLineEdit->text().toFloat();
     const int d = PictureResolution::DefaultDotsPerMetre;
     double dpm;
@@ -595,30 +682,34 @@ void MainWindow::doCapturePhoto()
     else
         dpm = std::floor(d * 0.5 + 0.5);
     QString error;
-    if (!PictureResolution::saveImage(pm.toImage(), fileName, "jpg", 95, dpm, &error, d)) {
+    if (!PictureResolution::saveImage(image, fileName, "jpg", 95, dpm, &error, d)) {
         reportCaptureFailure(fileName, error);
         return;
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->PhotolistView->new_file(fileName);
+    ui->PhotolistView->new_file(fileName, image);
     QGuiApplication::restoreOverrideCursor();
 }
 
 void MainWindow::doCaptureVideo(bool on)
 {
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
-    if (pm.isNull())
+    if (pm.isNull()) {
+        if (on)
+            seriesCaptureMissed();
         return;
+    }
 
     if (!on) {
-        if (iconTimer->isActive())
+        // A stop right after the start (a short timed clip) is queued behind it.
+        if (iconTimer->isActive() || startsPending > 0)
             emit stopCapture();
         return;
     }
 
     const QString dir = GlobelSettings::instance()->videoDir + "/";
-    const QString base = dir + timeStamp();
+    const QString base = freeCaptureName(dir, {".jpg", g_ext});
     const QString still = base + ".jpg";
     QString reason;
     if (!QDir().mkpath(dir)) {
@@ -633,11 +724,24 @@ void MainWindow::doCaptureVideo(bool on)
         reportCaptureFailure(still, reason);
         return;
     }
+    ++startsPending;
     emit startCapture(base + g_ext);
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
+    if (Status != CaptureStopped && startsPending > 0)
+        --startsPending;
+    if (Status != CaptureStopped && !recordingFile.isEmpty() && recordingFile != aviFilename) {
+        // The engine closed the previous file, complete, before opening
+        // (or failing to open) this one; it reports no stop for it.
+        ui->VideolistView->new_file(recordingFile);
+        if (Status == CaptureFailed) {
+            iconTimer->stop();
+            ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+        }
+    }
+    recordingFile = Status == CaptureStarted ? aviFilename : QString();
     if (Status == CaptureFailed) {
         ui->actionVideo->setChecked(false);
         reportCaptureFailure(aviFilename, tr("The video file could not be created."));
@@ -678,7 +782,8 @@ void MainWindow::doShowDateTime(bool on)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    GlobelSettings::instance()->saveSettings();
+    if (!GlobelSettings::instance()->saveSettings())
+        reportSettingsNotSaved();
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (ui->actionVideo->isChecked() && !pm.isNull() && iconTimer->isActive())
         emit stopCapture();
@@ -686,12 +791,211 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QApplication::closeAllWindows();
 }
 
+void MainWindow::reportSettingsNotSaved()
+{
+    // Said once, when the window closes: the changes of this run are lost.
+    QMessageBox::warning(this, tr("Settings"),
+                         tr("The settings could not be saved to %1.")
+                             .arg(QDir::toNativeSeparators(GlobelSettings::settingsFilePath())));
+}
+
+// ---- timed capture
+
+void MainWindow::doTimer()
+{
+    auto *dialog = new MyTimer(this);
+    connect(dialog, SIGNAL(doCapture()), this, SLOT(doCapturePhoto()));
+    connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doCaptureVideo(bool)));
+#if ZANTREL_WINDOWS
+    if (controller)
+        connect(controller->processingThread, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)),
+                Qt::QueuedConnection);
+#endif
+    timerDialog = dialog;
+    dialog->setModal(true);
+    dialog->show();
+}
+
 // ---- later commands
 
 void MainWindow::doLang(QAction *) {}
-void MainWindow::doMouseInItem(const QString &) {}
-void MainWindow::doMouseOutItem() {}
-void MainWindow::doTimer() {}
-void MainWindow::doSelPhotoDir() {}
-void MainWindow::doSelVideoDir() {}
-void MainWindow::doImport() {}
+
+// ---- hover preview
+
+void MainWindow::doMouseInItem(const QString &fullpath)
+{
+    hovering = true;
+
+    // Nothing to show for this entry: the picture of another one must not
+    // stay up, and the size label waits for the pointer to leave.
+    auto nothingToShow = [this] {
+        doMouseOutItem();
+        hovering = true;
+    };
+    if (!QFile::exists(fullpath)) {
+        nothingToShow();
+        return;
+    }
+
+    if (fullpath != hoverPath) {
+        // The size needs only the header; the picture is decoded off the GUI
+        // thread, at the size it is shown at, and appears when it is ready.
+        const QSize size = PictureLoader::pictureSize(fullpath);
+        if (!size.isValid()) {
+            nothingToShow();
+            return;
+        }
+        hoverLabel->setPixmap(QPixmap());
+        hoverLabel->hide();
+        hoverPath = fullpath;
+        hoverLabel->setToolTip(QString::number(size.width()) + "*" + QString::number(size.height()));
+        decodeHoverPicture();
+    }
+    sizeLabel->setText(hoverLabel->toolTip());
+    showHoverPicture();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    hovering = false;
+    if (hoverPath.isEmpty())
+        return;
+    hoverPath.clear();
+    hoverLabel->setPixmap(QPixmap());
+    hoverLabel->hide();
+    hoverLabel->setFixedSize(0, 0);
+    if (controller)
+        updateSizeInfo();
+    else
+        sizeLabel->clear(); // no frames, no frame size; not the picture's either
+}
+
+void MainWindow::showHoverPicture()
+{
+    if (hoverLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    FrameLabel *live = ui->frameLabel;
+    // A new parent hides a widget, so only the first time.
+    if (hoverLabel->parentWidget() != live)
+        hoverLabel->setParent(live);
+    hoverLabel->setFixedSize(live->width(), live->height());
+    hoverLabel->move(0, 0);
+    hoverLabel->raise();
+    hoverLabel->show();
+}
+
+void MainWindow::decodeHoverPicture()
+{
+    if (!hoverWatcher) {
+        hoverWatcher = new QFutureWatcher<QImage>(this);
+        connect(hoverWatcher, &QFutureWatcher<QImage>::finished, this, &MainWindow::hoverPictureDecoded);
+    }
+    // One decode at a time: a pointer sweeping over the list gets the
+    // picture of the entry it stops on, not of every entry it crossed.
+    if (!hoverDecoding.isEmpty())
+        return;
+    hoverDecoding = hoverPath;
+    const QString path = hoverPath;
+    const QSize size = ui->frameLabel->size() * ui->frameLabel->devicePixelRatioF();
+    hoverWatcher->setFuture(QtConcurrent::run([path, size] { return PictureLoader::loadScaled(path, size); }));
+}
+
+void MainWindow::hoverPictureDecoded()
+{
+    const QString decoded = hoverDecoding;
+    hoverDecoding.clear();
+    if (decoded != hoverPath) {
+        if (!hoverPath.isEmpty())
+            decodeHoverPicture();
+        return;
+    }
+    // A picture damaged past its header shows nothing.
+    const QImage picture = hoverWatcher->result();
+    if (picture.isNull())
+        return;
+    hoverLabel->setPixmap(QPixmap::fromImage(picture));
+    showHoverPicture();
+}
+
+// ---- photo and video folders, import
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Photo dir = " + settings->photoDir;
+    settings->setPhotoDir(UserDialogs::existingDirectory(this, "Photo", settings->photoDir, QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Video dir = " + settings->videoDir;
+    settings->setVideoDir(UserDialogs::existingDirectory(this, "Video", settings->videoDir, QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doImport()
+{
+    const QStringList files = UserDialogs::openFileNames(this, tr("Select Image Files"), "",
+                                                         tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+    if (files.isEmpty())
+        return;
+
+    QStringList notImported;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString &file : files) {
+        const QString why = importPicture(file);
+        if (!why.isEmpty())
+            notImported << QDir::toNativeSeparators(file) + "\n" + why;
+    }
+    QGuiApplication::restoreOverrideCursor();
+
+    if (!notImported.isEmpty())
+        UserDialogs::warning(this, tr("Import"),
+                             tr("These files were not imported:") + "\n\n" + notImported.join("\n\n"));
+}
+
+QString MainWindow::importPicture(const QString &file)
+{
+    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString name = QFileInfo(file).fileName();
+    const QString target = folder + "/" + name;
+    PhotoView *gallery = ui->PhotolistView;
+
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(target).canonicalFilePath()) {
+        // Already in the photo folder: listed once, never copied onto itself.
+        for (const Photo *photo : gallery->photos()) {
+            if (QFileInfo(photo->fullPath).fileName() == name
+                && QFileInfo(photo->fullPath).canonicalFilePath() == canonical)
+                return QString();
+        }
+        gallery->new_file(target);
+        return QString();
+    }
+
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(folder).isDir())
+        return tr("The photo folder %1 does not exist.").arg(nativeFolder);
+    const QString taken = tr("The photo folder already holds a file named %1.").arg(name);
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return taken;
+
+    QString reason;
+    if (!PictureLoader::pictureSize(file, &reason).isValid())
+        return reason;
+
+    switch (FileCopy::copyToNewFile(file, target, &reason)) {
+    case FileCopy::Copied:
+        break;
+    case FileCopy::TargetTaken:
+        return taken;
+    case FileCopy::SourceUnreadable:
+        return tr("The file cannot be read: %1.").arg(reason);
+    case FileCopy::FolderUnwritable:
+        return tr("The photo folder %1 cannot be written: %2.").arg(nativeFolder, reason);
+    case FileCopy::WriteFailed:
+        return tr("The copy could not be written: %1.").arg(reason);
+    }
+    gallery->new_file(target);
+    return QString();
+}

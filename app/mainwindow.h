@@ -1,9 +1,11 @@
 #pragma once
 
+#include "capture/camera.h"
 #include "capture/processingtypes.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -11,8 +13,11 @@ class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
+template <typename T>
+class QFutureWatcher;
 class MagLineEdit;
 class Controller;
+class MyTimer;
 
 namespace Ui {
 class MainWindow;
@@ -70,6 +75,7 @@ private slots:
     void doSelPhotoDir();
     void doSelVideoDir();
     void doImport();
+    void hoverPictureDecoded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,8 +88,22 @@ private:
     void disconnectCamera();
     int deviceTypeCode();
     void showNoDeviceMessage();
+    // A microscope there that would not open: why, over the live view.
+    void showOpenFailureMessage(CameraOpenError why);
+    // Centres the message label (w x h) over the live view and disables capturing.
+    void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // A capture the timed series asked for and did not get.
+    void seriesCaptureMissed();
+    // Copies one chosen picture into the photo folder and lists the copy;
+    // returns why it was not imported, empty when it was.
+    QString importPicture(const QString &file);
+    // Shows the hover label over the whole live view once its picture is there.
+    void showHoverPicture();
+    // Decodes the picture at hoverPath for the hover label, on a worker thread.
+    void decodeHoverPicture();
+    void reportSettingsNotSaved();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;
@@ -91,6 +111,8 @@ private:
     MagLineEdit *magLineEdit = nullptr;
     QLabel *hoverLabel = nullptr;
     QString hoverPath;
+    QFutureWatcher<QImage> *hoverWatcher = nullptr;
+    QString hoverDecoding; // path being decoded, empty when none
     QLabel *messageLabel = nullptr;
     QAction *importAction = nullptr;
     QActionGroup *resolutionGroup = nullptr;
@@ -105,4 +127,13 @@ private:
     QTimer *iconTimer = nullptr;
     ProcessingFlags processingFlags;
     int cameraIndex = -1;
+
+    // The open timed-series dialog, told about the captures it misses.
+    QPointer<MyTimer> timerDialog;
+    // Recordings asked of the engine that it has not answered yet: a stop
+    // in that time must still reach it.
+    int startsPending = 0;
+    // The file the engine reported open; it closes it unreported when it
+    // opens the next one.
+    QString recordingFile;
 };

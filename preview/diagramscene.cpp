@@ -21,9 +21,7 @@ namespace {
 // calibration the user wants as the capture magnification as well.
 void setCaptureMagnification(float magnification)
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    settings->sysMagnification = magnification;
-    emit settings->MagnificationChanged(magnification);
+    GlobelSettings::instance()->setSysMagnification(magnification);
 }
 
 // Notes a command already holds carry this mark, so they get no second
@@ -101,8 +99,6 @@ void DiagramScene::itemDeleted(const QGraphicsItem *item)
         if (tool)
             tool->forgetItem(item);
     }
-    if (item == drawnLine)
-        drawnLine = nullptr;
     if (item == calibrationLine)
         calibrationLine = nullptr;
 }
@@ -120,6 +116,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
     const QPointF p = event->scenePos();
     pressPoint = p;
+    MeasureTool *pressed = nullptr;
     switch (mode) {
     case ArrowMode:
     case LineMode:
@@ -148,39 +145,37 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         emit textInserted(lastNote);
         break;
     }
+    // Distances, circles and calibrations start afresh at every press; a
+    // chain of lines and a half-made angle go on with the tool they have.
     case DistanceMode:
     case CalibrationMode:
         deleteTool(lineTool);
-        lineTool = new MeasureTool_Line(mode == DistanceMode);
-        currentTool = lineTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = lineTool = new MeasureTool_Line(mode == DistanceMode);
         break;
     case ContinuousLineMode:
         if (!polyLineTool)
             polyLineTool = new MeasureTool_PolyLine;
-        currentTool = polyLineTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = polyLineTool;
         break;
     case DiameterCircleMode:
         deleteTool(circleTool);
-        circleTool = new MeasureTool_Circle;
-        currentTool = circleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = circleTool = new MeasureTool_Circle;
         break;
     case RadiusCircleMode:
         deleteTool(halfCircleTool);
-        halfCircleTool = new MeasureTool_HalfCircle;
-        currentTool = halfCircleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = halfCircleTool = new MeasureTool_HalfCircle;
         break;
     case AngleMode:
         if (!angleTool)
             angleTool = new MeasureTool_Angle;
-        currentTool = angleTool;
-        currentTool->mousePressed(this, p, event->button());
+        pressed = angleTool;
         break;
     default:
         break;
+    }
+    if (pressed) {
+        currentTool = pressed;
+        pressed->mousePressed(this, p, event->button());
     }
     QGraphicsScene::mousePressEvent(event);
 }

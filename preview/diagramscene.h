@@ -24,6 +24,8 @@ class QPainterPath;
 // The scene of one preview window: the picture at the bottom, annotations
 // above it. Left drags become drawings, notes, measurements or a
 // calibration according to the mode; every finished item is one AddCommand.
+// An accepted calibration may also become the capture magnification of the
+// settings object: the only place this engine uses the settings.
 class DiagramScene : public QGraphicsScene
 {
     Q_OBJECT

@@ -13,6 +13,32 @@ bool samePoint(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) <= 1e-12 && std::abs(a.y() - b.y()) <= 1e-12;
 }
 
+// A two-point measurement starts as an item of length 0 at the press.
+template<class Item>
+Item *startAt(QPointF *&startPoint, Item *item, DiagramScene *scene, QPointF pos)
+{
+    delete startPoint;
+    startPoint = new QPointF(pos);
+    item->setLine(QLineF(pos, pos));
+    scene->addItem(item);
+    return item;
+}
+
+// While the button is held the item runs from the press to the pointer.
+template<class Item>
+void stretch(const QPointF *startPoint, Item *item, QPointF pos)
+{
+    if (startPoint && item)
+        item->setLine(QLineF(*startPoint, pos));
+}
+
+template<class Item>
+void forget(Item *&item, const QGraphicsItem *gone)
+{
+    if (item && static_cast<const QGraphicsItem *>(item) == gone)
+        item = nullptr;
+}
+
 } // namespace
 
 MeasureTool::MeasureTool()
@@ -35,23 +61,17 @@ MeasureTool_Line::MeasureTool_Line(bool pushToUndo)
 
 void MeasureTool_Line::forgetItem(const QGraphicsItem *gone)
 {
-    if (item && static_cast<const QGraphicsItem *>(item) == gone)
-        item = nullptr;
+    forget(item, gone);
 }
 
 void MeasureTool_Line::mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    delete startPoint;
-    startPoint = new QPointF(pos);
-    item = new MeasureLine(nullptr, scene);
-    item->setLine(QLineF(pos, pos));
-    scene->addItem(item);
+    item = startAt(startPoint, new MeasureLine(nullptr, scene), scene, pos);
 }
 
 void MeasureTool_Line::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
 {
-    if (startPoint && item)
-        item->setLine(QLineF(*startPoint, pos));
+    stretch(startPoint, item, pos);
 }
 
 void MeasureTool_Line::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)
@@ -83,23 +103,17 @@ MeasureTool_PolyLine::~MeasureTool_PolyLine()
 
 void MeasureTool_PolyLine::forgetItem(const QGraphicsItem *gone)
 {
-    if (item && static_cast<const QGraphicsItem *>(item) == gone)
-        item = nullptr;
+    forget(item, gone);
 }
 
 void MeasureTool_PolyLine::mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    delete startPoint;
-    startPoint = new QPointF(pos);
-    item = new MeasureLine(nullptr, scene);
-    item->setLine(QLineF(pos, pos));
-    scene->addItem(item);
+    item = startAt(startPoint, new MeasureLine(nullptr, scene), scene, pos);
 }
 
 void MeasureTool_PolyLine::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
 {
-    if (startPoint && item)
-        item->setLine(QLineF(*startPoint, pos));
+    stretch(startPoint, item, pos);
 }
 
 void MeasureTool_PolyLine::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)
@@ -137,23 +151,17 @@ MeasureCircle *MeasureTool_Circle::CreateItem(DiagramScene *scene)
 
 void MeasureTool_Circle::forgetItem(const QGraphicsItem *gone)
 {
-    if (item && static_cast<const QGraphicsItem *>(item) == gone)
-        item = nullptr;
+    forget(item, gone);
 }
 
 void MeasureTool_Circle::mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    delete startPoint;
-    startPoint = new QPointF(pos);
-    item = CreateItem(scene);
-    item->setLine(QLineF(pos, pos));
-    scene->addItem(item);
+    item = startAt(startPoint, CreateItem(scene), scene, pos);
 }
 
 void MeasureTool_Circle::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
 {
-    if (startPoint && item)
-        item->setLine(QLineF(*startPoint, pos));
+    stretch(startPoint, item, pos);
 }
 
 void MeasureTool_Circle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)

@@ -2,12 +2,15 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "app/mytimer.h"
+#include "app/userdialogs.h"
 #include "app/pictureresolution.h"
 #include "preview/magdialog.h"
 #include "preview/previewwindow.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/sysfsfixture.h"
@@ -18,6 +21,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -28,15 +39,22 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(CameraOpenError)
 
 // Answers every message box that comes up while it lives and keeps
 // "title|text" of each.
@@ -50,18 +68,104 @@ public:
             if (!box)
                 return;
             seen << box->windowTitle() + "|" + box->text();
+            buttons << int(box->standardButtons());
+            defaults << (box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0);
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                 ok->click();
+            else if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
             else
                 box->reject();
         });
         m_timer.start(20);
     }
     QStringList seen;
+    QList<int> buttons;   // the standard buttons of each
+    QList<int> defaults;  // the default button of each
 
 private:
     QTimer m_timer;
 };
+
+// Stands in for the user at the folder, file and message dialogs while it
+// lives, and keeps what each was asked.
+class DialogStandIn
+{
+public:
+    QString folder;        // answer of a folder dialog; empty: cancelled
+    QStringList files;     // answer of the file dialog; empty: cancelled
+    QStringList asked;     // "caption|start folder|filter or options" of each dialog
+    QStringList warnings;  // "title|text" of each message
+    QWidget *parent = nullptr;
+
+    DialogStandIn()
+    {
+        UserDialogs::Answers a;
+        a.existingDirectory = [this](QWidget *p, const QString &caption, const QString &dir,
+                                     QFileDialog::Options options) {
+            parent = p;
+            asked << caption + "|" + dir + "|" + (options == QFileDialog::ShowDirsOnly ? "dirs only" : "other");
+            return folder;
+        };
+        a.openFileNames = [this](QWidget *p, const QString &caption, const QString &dir, const QString &filter) {
+            parent = p;
+            asked << caption + "|" + dir + "|" + filter;
+            return files;
+        };
+        a.warning = [this](QWidget *, const QString &title, const QString &text) { warnings << title + "|" + text; };
+        UserDialogs::setAnswers(a);
+    }
+    ~DialogStandIn() { UserDialogs::setAnswers({}); }
+};
+
+namespace {
+
+QString writePicture(const QString &path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path) ? path : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every name in a folder, hidden ones too.
+QStringList namesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// The pointer moves onto an entry of a gallery list (nudged within it).
+void pointAt(PhotoView *view, int row, QPoint nudge = QPoint())
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->doItemsLayout();
+    view->scrollTo(index);
+    const QPoint pos = view->visualRect(index).center() + nudge;
+    QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+}
+
+void pointerLeaves(PhotoView *view)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+}
+
+bool mostly(const QColor &c, const QColor &want)
+{
+    return qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40
+           && qAbs(c.blue() - want.blue()) < 40;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -170,6 +274,92 @@ class MainWindowTest : public QObject
         cv::VideoCapture cap(file.toStdString(), cv::CAP_FFMPEG);
         cv::Mat frame;
         return cap.isOpened() && cap.read(frame) && !frame.empty();
+    }
+
+    // ---- timed series
+
+    template <typename T>
+    static T *part(MyTimer *d, const char *name)
+    {
+        return d->findChild<T *>(QString::fromLatin1(name));
+    }
+    static MyTimer *openTimer(MainWindow &w)
+    {
+        action(w, "actionTimer")->trigger();
+        return w.timerDialog;
+    }
+    // Sets up a series; the start lies startMs ahead (the editor keeps whole seconds).
+    static void plan(MyTimer *d, bool video, int startMs, int interval, int clip, int total)
+    {
+        part<QRadioButton>(d, video ? "radioVideo" : "radioPhoto")->setChecked(true);
+        part<QDateTimeEdit>(d, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addMSecs(startMs));
+        part<QSpinBox>(d, "spinInterval")->setValue(interval);
+        part<QSpinBox>(d, "spinVideoTime")->setValue(clip);
+        part<QSpinBox>(d, "spinTotalNumber")->setValue(total);
+    }
+    static void press(MyTimer *d, const char *button)
+    {
+        QTest::mouseClick(part<QPushButton>(d, button), Qt::LeftButton);
+    }
+    static bool idle(MyTimer *d)
+    {
+        return part<QPushButton>(d, "startButton")->isEnabled() && !part<QPushButton>(d, "cancelButton")->isEnabled()
+               && part<QRadioButton>(d, "radioPhoto")->isEnabled() && part<QSpinBox>(d, "spinTotalNumber")->isEnabled()
+               && part<QLCDNumber>(d, "lcdNumber")->intValue() == 0;
+    }
+    static QStringList filesIn(const QString &dir, const QString &pattern)
+    {
+        return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+    // Every value the count display was painted with, repeats folded; the
+    // last count of a series is painted just before the dialog resets it.
+    class CountWatcher : public QObject
+    {
+    public:
+        explicit CountWatcher(MyTimer *d) { part<QLCDNumber>(d, "lcdNumber")->installEventFilter(this); }
+        QList<int> shown;
+        QList<int> counts() const
+        {
+            QList<int> c;
+            for (int v : shown)
+                if (v != 0)
+                    c << v;
+            return c;
+        }
+
+    protected:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                const int v = static_cast<QLCDNumber *>(o)->intValue();
+                if (shown.isEmpty() || shown.last() != v)
+                    shown << v;
+            }
+            return false;
+        }
+    };
+
+    struct VideoFacts
+    {
+        int frames = 0;
+        double fps = 0;
+        QString fourcc;
+    };
+    static VideoFacts videoFacts(const QString &file)
+    {
+        VideoFacts f;
+        cv::VideoCapture in(file.toStdString(), cv::CAP_FFMPEG);
+        if (!in.isOpened())
+            return f;
+        f.fps = in.get(cv::CAP_PROP_FPS);
+        const int code = int(in.get(cv::CAP_PROP_FOURCC));
+        for (int i = 0; i < 4; ++i)
+            f.fourcc += QChar(char((code >> (8 * i)) & 0xff));
+        cv::Mat m;
+        while (in.read(m))
+            ++f.frames;
+        return f;
     }
 
 private slots:
@@ -399,23 +589,67 @@ private slots:
         shot(w, "live-view");
     }
 
+    void cameraThatDoesNotOpen_data()
+    {
+        QTest::addColumn<CameraOpenError>("why");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("busy") << CameraOpenError::Busy
+                              << QStringList{"in use by another program"};
+        QTest::newRow("permission denied")
+            << CameraOpenError::PermissionDenied
+            << QStringList{"No permission", "\"video\" group", "log out and in again"};
+        QTest::newRow("other") << CameraOpenError::Failed << QStringList{"could not be opened"};
+    }
+
+    // A microscope that is there but will not open: the user hears which one
+    // and why, polling goes on, and it connects once it is free.
     void cameraThatDoesNotOpen()
     {
+        QFETCH(CameraOpenError, why);
+        QFETCH(QStringList, told);
         CameraScript script;
         script.opens = false;
+        script.openError = why;
         auto rig = liveRig(script);
         MainWindow &w = *rig->window;
-        QVERIFY(w.controller);
-        QVERIFY(!w.controller->captureThread->isRunning());
-        tick(w);
-        QVERIFY(!w.cameraTimer->isActive());
-        QTest::qWait(200);
-        QVERIFY(live(w)->pixmap(Qt::ReturnByValue).isNull());
-        // Nothing to take a photo of: nothing happens, nothing is said.
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.controller);
+        QVERIFY(w.messageLabel->isVisible());
+        const QString text = w.messageLabel->text();
+        QVERIFY2(text.contains("USB Camera (/dev/video0)"), qPrintable(text));
+        for (const QString &part : told)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        // The whole text fits in the box.
+        QVERIFY(w.messageLabel->height() >= w.messageLabel->heightForWidth(w.messageLabel->width()));
+        QVERIFY(live(w)->rect().contains(w.messageLabel->geometry()));
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(!action(w, name)->isEnabled(), name);
+        shot(w, QString("camera-not-opened-") + QTest::currentDataTag());
+
+        // Nothing to take a photo of: nothing happens.
         BoxAnswerer boxes;
         action(w, "actionPhoto")->trigger();
         QVERIFY(boxes.seen.isEmpty());
         QVERIFY(!QDir(settings()->photoDir).exists() || QDir(settings()->photoDir).isEmpty());
+
+        // Still polling, and trying again.
+        QVERIFY(w.cameraTimer->isActive());
+        const int tried = rig->camera->created;
+        tick(w);
+        QCOMPARE(rig->camera->created.load(), tried + 1);
+        QVERIFY(!w.controller);
+        QVERIFY(w.messageLabel->isVisible());
+
+        // Free again: it connects.
+        CameraScript free;
+        free.paint = paintSlide;
+        rig->camera = ScriptedCamera::install(free);
+        tick(w);
+        QVERIFY(w.controller);
+        QVERIFY(!w.messageLabel->isVisible());
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(action(w, name)->isEnabled(), name);
+        QVERIFY(waitForFrame(w));
     }
 
     void frameSizeChoice_data()
@@ -767,6 +1001,552 @@ private slots:
         QCOMPARE(rows(videos), before);
     }
 
+    // ---- timed series
+
+    void timerForm_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("radioPhoto") << "QRadioButton" << "Photo" << 13 << true;
+        QTest::newRow("radioVideo") << "QRadioButton" << "Video" << 13 << true;
+        QTest::newRow("label") << "QLabel" << "StartTime" << 9 << true;
+        QTest::newRow("dateTimeEdit") << "QDateTimeEdit" << "" << 10 << true;
+        QTest::newRow("label_3") << "QLabel" << "Interval(sec):" << 9 << true;
+        QTest::newRow("spinInterval") << "QSpinBox" << "" << 10 << true;
+        QTest::newRow("label_2") << "QLabel" << "Video time(sec):" << 9 << true;
+        QTest::newRow("spinVideoTime") << "QSpinBox" << "" << 10 << false;
+        QTest::newRow("label_6") << "QLabel" << "Total Number:" << 9 << true;
+        QTest::newRow("spinTotalNumber") << "QSpinBox" << "" << 10 << true;
+        QTest::newRow("label_8") << "QLabel" << "Captured Number:" << 9 << true;
+        QTest::newRow("lcdNumber") << "QLCDNumber" << "" << 8 << false;
+        QTest::newRow("startButton") << "QPushButton" << "Start" << 13 << true;
+        QTest::newRow("cancelButton") << "QPushButton" << "Stop" << 13 << false;
+    }
+
+    void timerForm()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, text);
+        MainWindow w;
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(d);
+        QWidget *widget = part<QWidget>(d, QTest::currentDataTag());
+        QVERIFY(widget);
+        QCOMPARE(widget->metaObject()->className(), className);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            QCOMPARE(button->text(), text);
+        QTEST(widget->font().pointSize(), "pointSize");
+        QCOMPARE(widget->font().family(), QString("Arial"));
+        QTEST(widget->isEnabled(), "enabled");
+        if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+            QCOMPARE(spin->value(), 10);
+            QCOMPARE(spin->minimum(), 0);
+            QCOMPARE(spin->maximum(), 99);
+        }
+        d->close();
+        QTRY_VERIFY(d.isNull());
+    }
+
+    void timerDialog()
+    {
+        MainWindow w;
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QCOMPARE(d->objectName(), QString("MyTimer"));
+        QCOMPARE(d->windowTitle(), QString("Timer"));
+        // The Close button widens the button row past the form's width.
+        QCOMPARE(d->height(), 310);
+        QCOMPARE(d->width(), Flavour::Windows ? 282 : d->minimumSizeHint().width());
+        QCOMPARE(d->font().family(), QString("Arial"));
+        QCOMPARE(d->font().pointSize(), 9);
+        QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(d->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QVERIFY(d->isModal());
+        QCOMPARE(d->parentWidget(), &w);
+
+        auto *edit = part<QDateTimeEdit>(d, "dateTimeEdit");
+        QVERIFY(qAbs(edit->dateTime().secsTo(QDateTime::currentDateTime())) <= 5);
+        QCOMPARE(edit->displayFormat(), QString("yyyy/MM/dd hh:mm:ss"));
+        QVERIFY(edit->calendarPopup());
+        QVERIFY(part<QRadioButton>(d, "radioPhoto")->isChecked());
+
+        auto *lcd = part<QLCDNumber>(d, "lcdNumber");
+        QCOMPARE(lcd->intValue(), 0);
+        QVERIFY(lcd->font().bold());
+        QCOMPARE(lcd->frameShape(), QFrame::Box);
+        QCOMPARE(lcd->frameShadow(), QFrame::Plain);
+        QCOMPARE(lcd->segmentStyle(), QLCDNumber::Flat);
+        QVERIFY(!lcd->smallDecimalPoint());
+
+        auto *start = part<QPushButton>(d, "startButton");
+        auto *stop = part<QPushButton>(d, "cancelButton");
+        QVERIFY(start->isCheckable() && !start->isChecked());
+        QVERIFY(!start->isDefault() && !start->autoDefault() && !start->isFlat());
+        for (QPushButton *b : {start, stop}) {
+            QCOMPARE(b->minimumSize(), QSize(88, 38));
+            QCOMPARE(b->maximumSize(), QSize(88, 38));
+        }
+        QPushButton *closeButton = nullptr;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == "Close")
+                closeButton = b;
+        auto *row = part<QHBoxLayout>(d, "horizontalLayout_button");
+        if constexpr (Flavour::Windows) {
+            QVERIFY(!closeButton);
+            QCOMPARE(row->count(), 2);
+        } else {
+            QVERIFY(closeButton);
+            QCOMPARE(row->indexOf(closeButton), row->indexOf(stop) + 1);
+            QCOMPARE(closeButton->font().toString(), stop->font().toString());
+            QCOMPARE(closeButton->minimumSize(), QSize(88, 38));
+            QCOMPARE(closeButton->maximumSize(), QSize(88, 38));
+        }
+
+        // Video mode enables the clip length, photo mode disables it again.
+        auto *clip = part<QSpinBox>(d, "spinVideoTime");
+        QTest::mouseClick(part<QRadioButton>(d, "radioVideo"), Qt::LeftButton);
+        QVERIFY(clip->isEnabled());
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-" + flavourName() + ".png"));
+        QTest::mouseClick(part<QRadioButton>(d, "radioPhoto"), Qt::LeftButton);
+        QVERIFY(!clip->isEnabled());
+
+        // Escape removes the dialog as closing does; so does the Close button.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(d.isNull());
+        if constexpr (!Flavour::Windows) {
+            w.doTimer();
+            d = w.timerDialog;
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == "Close")
+                    QTest::mouseClick(b, Qt::LeftButton);
+            QTRY_VERIFY(d.isNull());
+        }
+    }
+
+    void timerStartRefused_data()
+    {
+        QTest::addColumn<int>("startMs");
+        QTest::newRow("half a second ahead") << 500;
+        QTest::newRow("in the past") << -60000;
+    }
+
+    void timerStartRefused()
+    {
+        QFETCH(int, startMs);
+        MainWindow w;
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        // Whole seconds: set the start after the current second's boundary
+        // is known, so "half a second ahead" stays under one second.
+        QTRY_VERIFY(QTime::currentTime().msec() < 400);
+        plan(d, false, startMs, 3, 10, 4);
+
+        BoxAnswerer boxes;
+        press(d, "startButton");
+        QCOMPARE(boxes.seen, QStringList("Warning|The start time must be later than the current system time!"));
+        QCOMPARE(boxes.buttons, QList<int>({int(QMessageBox::Yes)}));
+        QCOMPARE(boxes.defaults, QList<int>({int(QMessageBox::Yes)}));
+        QVERIFY(!part<QPushButton>(d, "startButton")->isChecked());
+        QVERIFY(idle(d));
+        QCOMPARE(part<QSpinBox>(d, "spinInterval")->value(), 3);
+        QCOMPARE(part<QSpinBox>(d, "spinTotalNumber")->value(), 4);
+        d->close();
+    }
+
+    void photoSeries()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        QPointer<MyTimer> d = openTimer(w);
+        QVERIFY(d);
+        CountWatcher counts(d);
+        plan(d, false, 2500, 1, 10, 3);
+        press(d, "startButton");
+        // Waiting: only Stop (and Close) may be used.
+        QVERIFY(!part<QPushButton>(d, "startButton")->isEnabled());
+        QVERIFY(part<QPushButton>(d, "cancelButton")->isEnabled());
+        for (const char *name : {"radioPhoto", "radioVideo", "dateTimeEdit", "spinInterval", "spinTotalNumber",
+                                 "spinVideoTime"})
+            QVERIFY2(!part<QWidget>(d, name)->isEnabled(), name);
+
+        QTRY_VERIFY_WITH_TIMEOUT(rows(photos) == before + 1, engineWait);
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-running-" + flavourName() + ".png"));
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+
+        const QStringList files = filesIn(settings()->photoDir, "*.jpg");
+        QCOMPARE(files.size(), 3);
+        for (const QString &f : files)
+            QVERIFY2(QRegularExpression("^\\d{15}\\.jpg$").match(f).hasMatch(), qPrintable(f));
+        QCOMPARE(rows(photos), before + 3);
+        QCOMPARE(counts.counts(), QList<int>({1, 2, 3}));
+    }
+
+    // A busy machine delivers the poll tick of the start second late.
+    void timerLateStartTick()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        plan(d, false, 2500, 1, 10, 1);
+        press(d, "startButton");
+        QThread::msleep(4000); // no tick can come meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+        QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), 1);
+    }
+
+    // Captures in the same millisecond (an interval of 0) must not replace
+    // one another: the placeholders stand for earlier captures.
+    void captureNamesAreFree_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("photo") << false << ".jpg";
+        QTest::newRow("video still") << true << ".jpg";
+        QTest::newRow("video file") << true << "{ext}";
+    }
+
+    void captureNamesAreFree()
+    {
+        QFETCH(bool, video);
+        QFETCH(QString, taken);
+        taken.replace("{ext}", g_ext);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString dir = video ? settings()->videoDir : settings()->photoDir;
+        QVERIFY(QDir().mkpath(dir));
+        // The names of the next three seconds are taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList placeholders;
+        for (int ms = -100; ms < 3000; ++ms) {
+            const QString name = now.addMSecs(ms).toString("yyMMddhhmmsszzz") + taken;
+            QFile f(dir + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            placeholders << name;
+        }
+
+        if (video) {
+            action(w, "actionVideo")->setChecked(true);
+            QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+            QVERIFY(waitForMoreFrames(w));
+            action(w, "actionVideo")->setChecked(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        } else {
+            action(w, "actionPhoto")->trigger();
+        }
+
+        for (const QString &name : placeholders)
+            QVERIFY2(QFileInfo(dir + "/" + name).size() == 0, qPrintable(name + " was overwritten"));
+        const QString wanted = video ? "*" + g_ext : "*.jpg";
+        QStringList fresh;
+        for (const QString &name : filesIn(dir, wanted))
+            if (!placeholders.contains(name))
+                fresh << name;
+        QCOMPARE(fresh.size(), 1);
+        QVERIFY2(QRegularExpression("^\\d{15}\\.").match(fresh.first()).hasMatch(), qPrintable(fresh.first()));
+        QVERIFY(fresh.first().left(15) > placeholders.last().left(15));
+        if (video) {
+            const QString still = dir + "/" + fresh.first().left(15) + ".jpg";
+            QVERIFY(QFileInfo(still).size() > 0);
+            QVERIFY(decodable(dir + "/" + fresh.first()));
+        }
+    }
+
+    void timerSingleCapture_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("clip");
+        QTest::newRow("photo, total 1") << false << 1 << 1;
+        QTest::newRow("clip, total 1") << true << 1 << 1;
+        // Ended before the engine has reported the start.
+        QTest::newRow("clip of length 0") << true << 1 << 0;
+        if constexpr (Flavour::Windows)
+            QTest::newRow("clip, total 0") << true << 0 << 1;
+    }
+
+    void timerSingleCapture()
+    {
+        QFETCH(bool, video);
+        QFETCH(int, total);
+        QFETCH(int, clip);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        plan(d, video, 2500, 0, clip, total);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+        QCOMPARE(counts.counts(), QList<int>({1}));
+        if (video) {
+            // The clip's reports may still be on their way after the dialog is gone.
+            QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+            const QStringList files = filesIn(settings()->videoDir, "*" + g_ext);
+            QCOMPARE(files.size(), 1);
+            QVERIFY(decodable(settings()->videoDir + "/" + files.first()));
+        } else {
+            QCOMPARE(rows(gallery(w, "PhotolistView")), 1);
+        }
+    }
+
+    // A total of 0 never ends by itself; with an interval of 0 the shots
+    // follow as fast as they can be taken, each in its own file.
+    void timerEndlessFastPhotos()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        plan(d, false, 1500, 0, 10, 0);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(rows(photos) >= 6, engineWait);
+        press(d, "cancelButton");
+        QVERIFY(d);
+        QVERIFY(idle(d));
+        const int taken = counts.counts().last();
+        QVERIFY(taken >= 6);
+        QCOMPARE(counts.counts().first(), 1);
+        QCOMPARE(rows(photos), taken);
+        QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), taken);
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(rows(photos), taken);
+        d->close();
+    }
+
+    void clipSeries_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("interval 1") << 1;
+        // The next clip asks for a file before the last one is closed.
+        QTest::newRow("interval 0") << 0;
+    }
+
+    void clipSeries()
+    {
+        QFETCH(int, interval);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *videos = gallery(w, "VideolistView");
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        // Wall-clock length of each clip, from its start request to its end.
+        QList<qint64> clipMs;
+        QElapsedTimer clock;
+        QObject::connect(d.data(), &MyTimer::doRecord, &w, [&](bool on) {
+            if (on)
+                clock.start();
+            else if (clock.isValid())
+                clipMs << clock.elapsed();
+        });
+        plan(d, true, 2500, interval, 1, 2);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), 2 * engineWait);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(videos), 2, engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        QCOMPARE(counts.counts(), QList<int>({1, 2}));
+
+        const QStringList files = filesIn(settings()->videoDir, "*" + g_ext);
+        QCOMPARE(files.size(), 2);
+        for (const QString &name : files) {
+            const QString file = settings()->videoDir + "/" + name;
+            const VideoFacts facts = videoFacts(file);
+            QVERIFY2(facts.frames > 0, qPrintable(name));
+            QCOMPARE(facts.fourcc, QString(Flavour::VideoFourcc));
+            QVERIFY(QFileInfo::exists(settings()->videoDir + "/" + name.left(15) + ".jpg"));
+            if constexpr (Flavour::Windows) {
+                // Ended by written video: at least a second of it.
+                QVERIFY2(facts.frames >= int(facts.fps),
+                         qPrintable(QString("%1: %2 frames at %3 fps").arg(name).arg(facts.frames).arg(facts.fps)));
+            }
+        }
+        if constexpr (!Flavour::Windows) {
+            QCOMPARE(clipMs.size(), 2);
+            for (qint64 ms : clipMs)
+                QVERIFY2(ms >= 1000, qPrintable(QString::number(ms)));
+        }
+    }
+
+    // ZantrelPlus ends a clip at the first report of written video that
+    // reaches its length; reports that are not the clip's change nothing.
+    void clipEndedByWrittenVideo()
+    {
+        if constexpr (!Flavour::Windows)
+            QSKIP("ZantrelPlus only");
+        MainWindow w; // no camera: the reports are sent by hand
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        CountWatcher counts(d);
+        QSignalSpy records(d.data(), &MyTimer::doRecord);
+        auto report = [&](double seconds) {
+            QVERIFY(QMetaObject::invokeMethod(d, "videoTime", Q_ARG(double, seconds)));
+        };
+        auto recorded = [&] {
+            QList<bool> r;
+            for (const QList<QVariant> &args : records)
+                r << args.first().toBool();
+            return r;
+        };
+
+        plan(d, true, 2500, 0, 2, 2);
+        report(5.0); // no series yet
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(records.size(), 1, engineWait);
+        report(3.0); // the last frames of an earlier file
+        report(0.0);
+        report(1.9);
+        QCOMPARE(recorded(), QList<bool>({true}));
+        report(2.0);
+        QCOMPARE(recorded(), QList<bool>({true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(records.size(), 3, engineWait); // clip 2, an interval of 0 later
+        report(2.5);
+        report(0.0);
+        report(2.0);
+        QCOMPARE(recorded(), QList<bool>({true, false, true, false}));
+        QTRY_VERIFY(d.isNull());
+        QCOMPARE(counts.counts(), QList<int>({1, 2}));
+
+        // Stop during a clip: it ends at once, later reports change nothing.
+        w.doTimer();
+        d = w.timerDialog;
+        QSignalSpy records2(d.data(), &MyTimer::doRecord);
+        plan(d, true, 2500, 0, 2, 3);
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(records2.size(), 1, engineWait);
+        report(0.0);
+        press(d, "cancelButton");
+        QCOMPARE(records2.size(), 2);
+        QVERIFY(!records2.last().first().toBool());
+        report(2.0);
+        report(0.0);
+        report(3.0);
+        QCOMPARE(records2.size(), 2);
+        QVERIFY(idle(d));
+        d->close();
+    }
+
+    void clipCutShort_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("close") << "close";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("main window closed") << "main";
+    }
+
+    // The clip ends at once and nothing follows.
+    void clipCutShort()
+    {
+        QFETCH(QString, how);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        plan(d, true, 2500, 1, 30, 3);
+        QSignalSpy starts(&w, &MainWindow::startCapture);
+        QSignalSpy stops(&w, &MainWindow::stopCapture);
+        int stopsRightAfter = -1;
+        bool idleRightAfter = false;
+        // Acts from inside the clip: zantrel_plus waits out a clip inside the tick.
+        QObject context;
+        QObject::connect(
+            w.controller->processingThread, &ProcessingThread::captureStatus, &context,
+            [&](QString, int state) {
+                if (state != CaptureStarted || !d)
+                    return;
+                if (how == "stop")
+                    press(d, "cancelButton");
+                else if (how == "close")
+                    d->close();
+                else if (how == "escape")
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    w.close();
+                stopsRightAfter = stops.size();
+                idleRightAfter = d && idle(d);
+            },
+            Qt::QueuedConnection);
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(stopsRightAfter, 1, engineWait);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        if (how == "stop") {
+            QVERIFY(idleRightAfter);
+            QVERIFY(d);
+        } else {
+            QTRY_VERIFY(d.isNull());
+        }
+        // Longer than an interval: no further clip.
+        QVERIFY(waitForMoreFrames(w, 60));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(stops.size(), 1);
+        if (d)
+            d->close();
+    }
+
+    void missedCaptures_data()
+    {
+        QTest::addColumn<bool>("livePicture");
+        QTest::newRow("photos not written") << true;
+        QTest::newRow("no live picture") << false;
+    }
+
+    // The series keeps its count, but the dialog says what it missed, and a
+    // write failure is told once per series.
+    void missedCaptures()
+    {
+        QFETCH(bool, livePicture);
+        CameraScript script;
+        script.opens = livePicture;
+        auto rig = liveRig(script);
+        MainWindow &w = *rig->window;
+        if (livePicture) {
+            QVERIFY(waitForFrame(w));
+            settings()->photoDir = "/proc/self";
+        }
+        QPointer<MyTimer> d = openTimer(w);
+        auto *missed = part<QLabel>(d, "missedLabel");
+        QVERIFY(!missed->isVisible());
+        CountWatcher counts(d);
+        plan(d, false, 1500, 0, 10, 0);
+
+        BoxAnswerer boxes;
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(counts.counts().size() >= 4, engineWait);
+        QVERIFY(missed->isVisible());
+        QVERIFY2(QRegularExpression("^\\d+ missed$").match(missed->text()).hasMatch(), qPrintable(missed->text()));
+        QVERIFY(missed->text().split(' ').first().toInt() >= 3);
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-missed-" + flavourName() + ".png"));
+        if (livePicture) {
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, engineWait);
+            QVERIFY2(boxes.seen.first().contains("/proc/self"), qPrintable(boxes.seen.first()));
+            const int count = counts.counts().size();
+            QTRY_VERIFY_WITH_TIMEOUT(counts.counts().size() > count + 3, engineWait);
+        }
+        press(d, "cancelButton");
+        QCOMPARE(boxes.seen.size(), livePicture ? 1 : 0);
+        QCOMPARE(rows(gallery(w, "PhotolistView")), 0);
+        d->close();
+    }
+
     // The overlay writes red text at the top left; the slide has no red.
     static bool showsDateTime(MainWindow &w)
     {
@@ -909,6 +1689,10 @@ private slots:
         QTest::newRow("abc") << "abc" << "None" << 3.2f << false;
         QTest::newRow("decimal comma") << "2,5" << "None" << 3.2f << false;
         QTest::newRow("inf") << "inf" << "None" << 3.2f << false;
+        QTest::newRow("-inf") << "-inf" << "None" << 3.2f << false;
+        QTest::newRow("nan") << "nan" << "None" << 3.2f << false;
+        QTest::newRow("beyond a float") << "1e39" << "None" << 3.2f << false;
+        QTest::newRow("1e30") << "1e30" << QString::number(1e30f, 'f', 3) << 1e30f << true;
         QTest::newRow("empty") << "" << "" << 3.2f << false;
         QTest::newRow("None") << "None" << "None" << 3.2f << false;
     }
@@ -941,6 +1725,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("None, nothing stored") << "None" << 0.0f << 2 << "";
         QTest::newRow("None, 3.2 stored") << "None" << 3.2f << 1 << "3.200";
+        QTest::newRow("None, nan stored") << "None" << float(qQNaN()) << 2 << "";
+        QTest::newRow("None, inf stored") << "None" << float(qInf()) << 2 << "";
         QTest::newRow("a number") << "2.000" << 2.0f << 0 << "2.000";
     }
 
@@ -975,6 +1761,457 @@ private slots:
         settings()->sysMagnification = 0.5f;
         emit settings()->MagnificationChanged(0.5f);
         QCOMPARE(w.magLineEdit->text(), QString("None"));
+        for (float bad : {float(qQNaN()), float(qInf())}) {
+            settings()->sysMagnification = bad;
+            emit settings()->MagnificationChanged(bad);
+            QCOMPARE(w.magLineEdit->text(), QString("None"));
+        }
+    }
+
+    // ---- hover preview
+
+    void hoverPreview()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString frameSize = sizeText(firstSize());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString big = writePicture(settings()->photoDir + "/big.jpg", QSize(2000, 1500), Qt::red);
+        const QString small = writePicture(settings()->photoDir + "/small.png", QSize(300, 200), Qt::blue);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(big);
+        photos->new_file(small);
+        const int first = rows(photos) - 2;
+        QLabel *hover = w.hoverLabel;
+        FrameLabel *view = live(w);
+
+        pointAt(photos, first);
+        // The size is known at once, from the header.
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QCOMPARE(hover->parentWidget(), view);
+        QCOMPARE(hover->geometry(), view->rect());
+        QCOMPARE(view->childAt(view->rect().center()), hover);
+        // Decoded at the size it is shown at, not at the photo's.
+        QCOMPARE(hover->pixmap(Qt::ReturnByValue).size(), view->size());
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::red));
+        const qint64 shown = hover->pixmap(Qt::ReturnByValue).cacheKey();
+
+        // Moving across the same entry reads nothing again, whatever the file now holds.
+        writePicture(big, QSize(100, 100), Qt::green);
+        pointAt(photos, first, QPoint(2, 1));
+        QVERIFY(w.hoverDecoding.isEmpty());
+        QCOMPARE(hover->pixmap(Qt::ReturnByValue).cacheKey(), shown);
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        // Frames go on; the size label keeps the picture's size.
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        shot(w, "hover");
+
+        // The next entry: its size at once, the last picture gone until the new one is there.
+        pointAt(photos, first + 1);
+        QCOMPARE(w.sizeLabel->text(), QString("300*200"));
+        QVERIFY(!hover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::blue));
+
+        pointerLeaves(photos);
+        QVERIFY(!hover->isVisible());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+
+        // Back on the first entry after leaving: read afresh.
+        pointAt(photos, first);
+        QCOMPARE(w.sizeLabel->text(), QString("100*100"));
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::green));
+    }
+
+    // Pictures still being decoded when the pointer has moved on never show.
+    void hoverSweep()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < colours.size(); ++i)
+            photos->new_file(writePicture(settings()->photoDir + QString("/%1.jpg").arg(i),
+                                          QSize(1600 + i * 8, 1200), colours.at(i)));
+        const int first = rows(photos) - colours.size();
+        auto settled = [&] { return QTest::qWaitFor([&] { return w.hoverDecoding.isEmpty(); }, engineWait); };
+
+        for (int i = 0; i < colours.size(); ++i)
+            pointAt(photos, first + i);
+        QVERIFY(settled());
+        QVERIFY(w.hoverLabel->isVisible());
+        QVERIFY(mostly(w.hoverLabel->grab().toImage().pixelColor(20, 20), Qt::blue));
+        QCOMPARE(w.sizeLabel->text(), QString("1616*1200"));
+
+        pointAt(photos, first);
+        pointerLeaves(photos);
+        QVERIFY(settled());
+        QVERIFY(!w.hoverLabel->isVisible());
+        QCOMPARE(w.sizeLabel->text(), QString());
+
+        // A window closed while a decode runs gets nothing delivered later.
+        auto other = std::make_unique<MainWindow>();
+        other->show();
+        pointAt(gallery(*other, "PhotolistView"), first);
+        QVERIFY(!other->hoverDecoding.isEmpty());
+        other.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(engineWait));
+        QCoreApplication::processEvents();
+    }
+
+    void hoverWithoutPicture_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("file deleted") << true;
+        QTest::newRow("not a picture") << false;
+    }
+
+    // Nothing shown, and the size label waits for the pointer to leave.
+    void hoverWithoutPicture()
+    {
+        QFETCH(bool, deleted);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString frameSize = sizeText(firstSize());
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString good = writePicture(settings()->photoDir + "/good.jpg", QSize(64, 48), Qt::red);
+        const QString bad = writePicture(settings()->photoDir + "/bad.jpg", QSize(64, 48), Qt::red);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(good);
+        photos->new_file(bad);
+        const int badRow = rows(photos) - 1;
+        if (deleted) {
+            QVERIFY(QFile::remove(bad));
+        } else {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("no picture here");
+        }
+
+        pointAt(photos, badRow);
+        QVERIFY(!w.hoverLabel->isVisible());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+
+        // Straight from a shown picture: that picture and its size go.
+        pointAt(photos, badRow - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hoverLabel->isVisible(), engineWait);
+        QCOMPARE(w.sizeLabel->text(), QString("64*48"));
+        pointAt(photos, badRow);
+        QVERIFY(!w.hoverLabel->isVisible());
+        QVERIFY(w.sizeLabel->text() != QString("64*48"));
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QVERIFY(w.sizeLabel->text() != QString("1000*700"));
+
+        pointerLeaves(photos);
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QCOMPARE(w.sizeLabel->text(), QString("1000*700"));
+    }
+
+    void hoverWithoutMicroscope()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        tick(w);
+        QVERIFY(w.messageLabel->isVisible());
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString picture = writePicture(settings()->photoDir + "/p.png", QSize(120, 90), Qt::blue);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(picture);
+        FrameLabel *view = live(w);
+
+        pointAt(photos, rows(photos) - 1);
+        QCOMPARE(w.sizeLabel->text(), QString("120*90"));
+        // Over the no-device message, not under it.
+        QTRY_COMPARE_WITH_TIMEOUT(view->childAt(view->rect().center()), w.hoverLabel, engineWait);
+        tick(w); // the message is put up again while the polling goes on
+        QCOMPARE(view->childAt(view->rect().center()), w.hoverLabel);
+        pointerLeaves(photos);
+        QCOMPARE(view->childAt(view->rect().center()), w.messageLabel);
+        // No frame size to go back to: not the picture's size either.
+        QCOMPARE(w.sizeLabel->text(), QString());
+
+        // The video list has no preview.
+        emit gallery(w, "VideolistView")->mouseInItem(picture);
+        QVERIFY(!w.hovering);
+        QVERIFY(w.hoverDecoding.isEmpty());
+        QVERIFY(!w.hoverLabel->isVisible());
+    }
+
+    // ---- photo and video folders
+
+    void folderChoice_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("photos, chosen") << "actionPhotos_Directory" << true << true;
+        QTest::newRow("photos, cancelled") << "actionPhotos_Directory" << true << false;
+        QTest::newRow("videos, chosen") << "actionVideos_Directory" << false << true;
+        QTest::newRow("videos, cancelled") << "actionVideos_Directory" << false << false;
+    }
+
+    void folderChoice()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, photo);
+        QFETCH(bool, answered);
+        MainWindow w;
+        const QString photoDir = settings()->photoDir;
+        const QString videoDir = settings()->videoDir;
+        DialogStandIn user;
+        if (answered)
+            user.folder = m_folders->path() + "/chosen";
+
+        action(w, qPrintable(command))->trigger();
+
+        QCOMPARE(user.asked, QStringList((photo ? "Photo|" + photoDir : "Video|" + videoDir) + "|dirs only"));
+        QCOMPARE(user.parent, &w);
+        QCOMPARE(settings()->photoDir, photo && answered ? user.folder : photoDir);
+        QCOMPARE(settings()->videoDir, !photo && answered ? user.folder : videoDir);
+    }
+
+    void capturesGoToChosenFolders()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        PhotoView *videos = gallery(w, "VideolistView");
+        action(w, "actionPhoto")->trigger();
+        QCOMPARE(QDir(settings()->photoDir).entryList(QDir::Files).size(), 1);
+        const QString older = photos->photos().last()->fullPath;
+
+        DialogStandIn user;
+        user.folder = m_folders->path() + "/new photos";
+        action(w, "actionPhotos_Directory")->trigger();
+        user.folder = m_folders->path() + "/new videos";
+        action(w, "actionVideos_Directory")->trigger();
+
+        action(w, "actionPhoto")->trigger();
+        const QStringList taken = QDir(m_folders->path() + "/new photos").entryList(QDir::Files);
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(photos->photos().last()->fullPath, m_folders->path() + "/new photos/" + taken.first());
+        QCOMPARE(photos->photos().at(photos->photos().size() - 2)->fullPath, older);
+        QVERIFY(QFileInfo::exists(older));
+
+        QAction *video = action(w, "actionVideo");
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+        QVERIFY(waitForMoreFrames(w));
+        video->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        const QFileInfo recorded(videos->photos().last()->fullPath);
+        QCOMPARE(recorded.absolutePath(), m_folders->path() + "/new videos");
+        QVERIFY(recorded.exists());
+        QVERIFY(user.warnings.isEmpty());
+    }
+
+    // ---- import
+
+    void importPictures()
+    {
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        const QString photoDir = settings()->photoDir;
+        QVERIFY(QDir().mkpath(photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        DialogStandIn user;
+        // Chosen in this order, not the alphabet's.
+        user.files << writePicture(from + "/z-first.png", QSize(40, 30), Qt::blue)
+                   << writePicture(from + "/a-second.jpg", QSize(50, 20), Qt::red);
+        QList<Qt::CursorShape> cursors;
+        connect(photos->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+            cursors << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                          : Qt::ArrowCursor);
+        });
+
+        w.importAction->trigger();
+
+        QCOMPARE(user.asked, QStringList("Select Image Files||Jpeg Files (*.jpg);;PNG file(*.png)"));
+        QCOMPARE(user.parent, &w);
+        QVERIFY2(user.warnings.isEmpty(), qPrintable(user.warnings.join("\n")));
+        QCOMPARE(rows(photos), before + 2);
+        QCOMPARE(photos->photos().at(before)->fullPath, photoDir + "/z-first.png");
+        QCOMPARE(photos->photos().at(before + 1)->fullPath, photoDir + "/a-second.jpg");
+        for (const QString &name : {"z-first.png", "a-second.jpg"})
+            QCOMPARE(contents(photoDir + "/" + name), contents(from + "/" + name));
+        // Nothing else in the folder: no piece of a copy left behind.
+        QCOMPARE(namesIn(photoDir), QStringList({"a-second.jpg", "z-first.png"}));
+        QCOMPARE(cursors, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // Cancelled: nothing.
+        user.files.clear();
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 2);
+        QVERIFY(user.warnings.isEmpty());
+    }
+
+    void importRefused_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name taken") << "taken" << "already holds a file named odd.jpg";
+        QTest::newRow("name taken by a dangling link") << "link" << "already holds a file named odd.jpg";
+        QTest::newRow("not a picture") << "text" << "not a picture";
+        QTest::newRow("removed after it was chosen") << "gone" << "does not exist";
+        QTest::newRow("photo folder missing") << "no folder" << "does not exist";
+        QTest::newRow("photo folder unwritable") << "unwritable" << "cannot be written";
+    }
+
+    // The file beside it still comes in; one message names the one that did not, and why.
+    void importRefused()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, reason);
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        const QString good = writePicture(from + "/good.jpg", QSize(30, 20), Qt::red);
+        const QString odd = writePicture(from + "/odd.jpg", QSize(30, 20), Qt::blue);
+        QString &photoDir = settings()->photoDir;
+        const bool folderProblem = problem == "no folder" || problem == "unwritable";
+        if (problem == "unwritable")
+            photoDir = "/proc/self";
+        else if (problem != "no folder")
+            QVERIFY(QDir().mkpath(photoDir));
+        const QString there = photoDir + "/odd.jpg";
+        const QString linkTarget = m_folders->path() + "/outside.jpg";
+        if (problem == "taken")
+            writePicture(there, QSize(8, 8), Qt::green);
+        else if (problem == "link")
+            QVERIFY(QFile::link(linkTarget, there));
+        else if (problem == "text") {
+            QFile f(odd);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("shopping list");
+        }
+        else if (problem == "gone")
+            QVERIFY(QFile::remove(odd));
+        const QByteArray thereBefore = contents(there);
+
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << odd << good;
+        w.importAction->trigger();
+
+        QCOMPARE(user.warnings.size(), 1);
+        const QString message = user.warnings.first();
+        QVERIFY2(message.startsWith("Import|") && message.contains(odd) && message.contains(reason),
+                 qPrintable(message));
+        QCOMPARE(message.contains(good), folderProblem);
+        QCOMPARE(rows(photos), before + (folderProblem ? 0 : 1));
+        if (!folderProblem)
+            QCOMPARE(photos->photos().last()->fullPath, photoDir + "/good.jpg");
+        // What was there stays as it was; nothing is written through a link.
+        QCOMPARE(contents(there), thereBefore);
+        QVERIFY(!QFileInfo::exists(linkTarget));
+        if (!folderProblem) {
+            const bool stays = problem == "taken" || problem == "link";
+            QCOMPARE(namesIn(photoDir), stays ? QStringList({"good.jpg", "odd.jpg"}) : QStringList("good.jpg"));
+        }
+    }
+
+    // A picture that is already in the photo folder is listed once, never copied onto itself.
+    void importFromPhotoFolder()
+    {
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString inPlace = writePicture(settings()->photoDir + "/here.jpg", QSize(30, 20), Qt::red);
+        const QByteArray bytes = contents(inPlace);
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << inPlace;
+
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 1);
+        QCOMPARE(photos->photos().last()->fullPath, inPlace);
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 1);
+
+        QVERIFY(user.warnings.isEmpty());
+        QCOMPARE(contents(inPlace), bytes);
+        QCOMPARE(namesIn(settings()->photoDir), QStringList("here.jpg"));
+    }
+
+    // A disk that fills during the copy leaves no cut file under the picture's name.
+    void importOntoFullDisk()
+    {
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        QImage noise(600, 600, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+        const QString big = from + "/big.jpg";
+        QVERIFY(noise.save(big, "JPG", 100));
+        QVERIFY(QFileInfo(big).size() > 200 * 1024);
+
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << big;
+
+        // Writes past 64 KiB fail as on a full disk.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = old;
+        cap.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &cap), 0);
+        w.importAction->trigger();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(user.warnings.size(), 1);
+        QVERIFY2(user.warnings.first().contains(big) && user.warnings.first().contains("could not be written"),
+                 qPrintable(user.warnings.first()));
+        QCOMPARE(rows(photos), before);
+        QCOMPARE(namesIn(settings()->photoDir), QStringList());
+    }
+
+    void unwritableSettingsSaidOnce()
+    {
+        // A folder where the store's file goes: nothing can be saved.
+        const QString store = GlobelSettings::settingsFilePath();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store));
+        {
+            SysfsFixture sys;
+            sys.activate();
+            BoxAnswerer boxes;
+            {
+                MainWindow w;
+                w.show();
+                QVERIFY(w.close());
+            }
+            // The two unchanged, empty gallery lists are not written, so they
+            // add no warning of their own.
+            QCOMPARE(boxes.seen, QStringList("Settings|The settings could not be saved to "
+                                             + QDir::toNativeSeparators(store) + "."));
+        }
+        QVERIFY(QDir(store).removeRecursively());
     }
 };
 

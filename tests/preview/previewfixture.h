@@ -125,11 +125,6 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget *w = QApplication::activeModalWidget();
-            if (qEnvironmentVariableIsSet("PREVIEW_SCRIPT_TRACE") && m_trace.elapsed() > 2000) {
-                m_trace.restart();
-                qWarning("script: modal %s visible %d pending %d last %d", w ? w->metaObject()->className() : "-",
-                         w ? int(w->isVisible()) : -1, int(m_handlers.size()), int(w == m_last));
-            }
             if (!w || !w->isVisible())
                 return;
             if (w == m_last) {
@@ -159,7 +154,6 @@ public:
             m_lastHandler(w);
         });
         m_timer.start(10);
-        m_trace.start();
     }
 
     ModalScript &then(Handler h)
@@ -210,7 +204,6 @@ private:
     QPointer<QWidget> m_last;
     Handler m_lastHandler;
     QElapsedTimer m_since;
-    QElapsedTimer m_trace;
     QList<Handler> m_handlers;
 };
 

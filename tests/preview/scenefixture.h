@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 namespace SceneFixture {
@@ -104,7 +103,6 @@ public:
     QString shownBefore;
     QString shownAfter;
     int seen = 0;
-    std::function<void(MagDialog *)> onOpen;
 
     DialogAnswerer()
     {
@@ -114,8 +112,6 @@ public:
                 return;
             m_last = dialog;
             ++seen;
-            if (onOpen)
-                onOpen(dialog);
             unitLabel = dialog->findChild<QLabel *>("UnitLabel")->text();
             auto *shown = dialog->findChild<QLineEdit *>("MagEdit");
             shownBefore = shown->text();

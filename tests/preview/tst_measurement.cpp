@@ -60,6 +60,17 @@ QString head(QLineF line)
     return point(h.value(1)) + " " + point(h.value(2));
 }
 
+// The label of a circle item in a scene measuring 1000 px/m.
+QString circleLabel(bool radius, QLineF line)
+{
+    Window w;
+    w.scene->record->pixelsPerMetre = 1000.0f;
+    MeasureCircle *circle = radius ? new MeasureHalfCircle(nullptr, w.scene) : new MeasureCircle(nullptr, w.scene);
+    circle->setLine(line);
+    w.scene->addItem(circle);
+    return circle->labelText();
+}
+
 // What the calibration dialog shows for a measured length and a typed size.
 QString calibration(float ppm, double magnification, double measured, const QString &typed)
 {
@@ -94,6 +105,8 @@ private slots:
     void unitChangeRelabels();
     void itemsCopyTheirLook();
     void angleArmsReachTheIndex();
+    void degenerateShapes_data();
+    void degenerateShapes();
     void calibrationWithoutValidSize_data();
     void calibrationWithoutValidSize();
     void calibrationClosedLeavesRecord();
@@ -114,6 +127,11 @@ void TestMeasurement::exactNumbers_data()
     QTest::newRow("magnification exactly 1") << "26.455 mm" << Produce([=] { return label(ppm, 1.0, 0, 100); });
     QTest::newRow("no magnification (0)") << "0.882 mm" << Produce([=] { return label(ppm, 0.0, 0, 100); });
     QTest::newRow("no magnification (0.9)") << "0.882 mm" << Produce([=] { return label(ppm, 0.9, 0, 100); });
+    // Where single and double precision part: v and the factor 30 are single.
+    QTest::newRow("inch, v in single precision") << "84.666 inch" << Produce([=] { return label(ppm, 2.0, 3, 8129); });
+    QTest::newRow("no magnification, u x 30 in single precision") << "1163.734 mm" << Produce([] {
+        return label(MeasureAbstract::base(96), 0.0, 0, 131951);
+    });
     QTest::newRow("rounding 12.3456") << "12.346 mm" << Produce([] {
         DrawingProperty measure;
         return MeasureAbstract(&measure).distance2String(12.3456);
@@ -133,22 +151,10 @@ void TestMeasurement::exactNumbers_data()
            });
 
     // 1000 px/m: one pixel is one millimetre.
-    QTest::newRow("diameter circle") << "D=2.000 mm\nC=6.283 mm\nS=3.142 mm^2" << Produce([] {
-        Window w;
-        w.scene->record->pixelsPerMetre = 1000.0f;
-        auto *circle = new MeasureCircle(nullptr, w.scene);
-        circle->setLine(QLineF(10, 10, 12, 10));
-        w.scene->addItem(circle);
-        return circle->labelText();
-    });
-    QTest::newRow("radius circle") << "R=1.000 mm\nC=6.283 mm\nS=3.142 mm^2" << Produce([] {
-        Window w;
-        w.scene->record->pixelsPerMetre = 1000.0f;
-        auto *circle = new MeasureHalfCircle(nullptr, w.scene);
-        circle->setLine(QLineF(10, 10, 10, 11));
-        w.scene->addItem(circle);
-        return circle->labelText();
-    });
+    QTest::newRow("diameter circle") << "D=2.000 mm\nC=6.283 mm\nS=3.142 mm^2"
+                                     << Produce([] { return circleLabel(false, QLineF(10, 10, 12, 10)); });
+    QTest::newRow("radius circle") << "R=1.000 mm\nC=6.283 mm\nS=3.142 mm^2"
+                                   << Produce([] { return circleLabel(true, QLineF(10, 10, 10, 11)); });
 
     QTest::newRow("angle right to up") << "90.000" << Produce([] {
         MeasureAngle angle(nullptr, nullptr);
@@ -369,6 +375,55 @@ void TestMeasurement::angleArmsReachTheIndex()
     angle->setArms(QLineF(50, 50, 100, 50), QLineF(50, 50, 500, 350));
     QVERIFY(w.scene->items(QRectF(480, 330, 10, 10)).contains(angle));
     QVERIFY(angle->boundingRect().contains(QPointF(500, 350)));
+}
+
+void TestMeasurement::degenerateShapes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("anyPaint");
+    QTest::addColumn<bool>("anyLabel");
+    QTest::newRow("circle, points together: nothing") << 0 << false << false;
+    QTest::newRow("radius circle, points together: nothing") << 1 << false << false;
+    QTest::newRow("angle, second arm of length 0: first arm only") << 2 << true << false;
+    QTest::newRow("angle, both arms: arms and number") << 3 << true << true;
+}
+
+// Pixels painted by an item in the pen colour (red) and the label colour (blue).
+void TestMeasurement::degenerateShapes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, anyPaint);
+    QFETCH(bool, anyLabel);
+    Window w;
+    QGraphicsItem *item = nullptr;
+    if (kind < 2) {
+        auto *circle = kind == 0 ? new MeasureCircle(nullptr, w.scene) : new MeasureHalfCircle(nullptr, w.scene);
+        circle->setLine(QLineF(100, 100, 100, 100));
+        item = circle;
+    } else {
+        auto *angle = new MeasureAngle(nullptr, w.scene);
+        angle->setArms(QLineF(50, 100, 150, 100), kind == 2 ? QLineF(50, 100, 50, 100) : QLineF(50, 100, 50, 20));
+        item = angle;
+    }
+    w.scene->addItem(item);
+
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    }
+    bool painted = false, labelled = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            painted |= c.alpha() > 0;
+            labelled |= c.alpha() > 0 && c.blue() > 128 && c.red() < 100;
+        }
+    }
+    QCOMPARE(painted, anyPaint);
+    QCOMPARE(labelled, anyLabel);
 }
 
 void TestMeasurement::calibrationWithoutValidSize_data()

@@ -137,7 +137,14 @@ class PreviewWindowTest : public QObject
 
     static ModalScript::Handler saveAs(const QString &file)
     {
-        return ModalScript::accept<QFileDialog>([file](QFileDialog *d) { d->selectFile(file); });
+        return ModalScript::accept<QFileDialog>([file](QFileDialog *d) {
+            // Typed into the name field: selectFile leaves the field alone
+            // once it has the focus.
+            d->setDirectory(QFileInfo(file).absolutePath());
+            auto *name = d->findChild<QLineEdit *>("fileNameEdit");
+            QVERIFY(name);
+            name->setText(QFileInfo(file).fileName());
+        });
     }
 
     static ModalScript::Handler typeDouble(double value)

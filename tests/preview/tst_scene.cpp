@@ -29,6 +29,20 @@ int annotations(const Window &w)
     return w.scene->items().size();
 }
 
+// A click in note mode: the newest note, once it has the keyboard focus.
+DiagramTextItem *placeNote(Window &w, QPointF at)
+{
+    w.scene->setMode(DiagramScene::NoteMode);
+    w.click(at);
+    const auto notes = w.itemsOf<DiagramTextItem>();
+    if (notes.isEmpty())
+        return nullptr;
+    DiagramTextItem *note = notes.last();
+    if (!QTest::qWaitFor([note] { return note->hasFocus(); }, 30000))
+        return nullptr;
+    return note;
+}
+
 } // namespace
 
 class TestScene : public QObject
@@ -137,14 +151,11 @@ void TestScene::noteTypedLeftAndEditedAgain()
     Window w;
     QVERIFY(w.show());
     QSignalSpy inserted(w.scene, &DiagramScene::textInserted);
-    w.scene->setMode(DiagramScene::NoteMode);
-    w.click(QPointF(100, 100));
+    DiagramTextItem *note = placeNote(w, QPointF(100, 100));
+    QVERIFY(note);
     QCOMPARE(inserted.count(), 1);
-    QCOMPARE(w.itemsOf<DiagramTextItem>().size(), 1);
-    DiagramTextItem *note = w.itemsOf<DiagramTextItem>().first();
     QCOMPARE(note->defaultTextColor(), QColor(Qt::black));
     QCOMPARE(note->zValue(), 1000.0);
-    QTRY_VERIFY_WITH_TIMEOUT(note->hasFocus(), 30000);
     QSignalSpy lost(note, &DiagramTextItem::lostFocus);
 
     QTest::keyClicks(w.viewport(), "Scale");
@@ -191,11 +202,8 @@ void TestScene::emptyNoteIsRemoved()
     Window w;
     QVERIFY(w.show());
     QSignalSpy inserted(w.scene, &DiagramScene::textInserted);
-    w.scene->setMode(DiagramScene::NoteMode);
-    w.click(QPointF(100, 100));
-    QPointer<DiagramTextItem> first = w.itemsOf<DiagramTextItem>().value(0);
+    QPointer<DiagramTextItem> first = placeNote(w, QPointF(100, 100));
     QVERIFY(first);
-    QTRY_VERIFY_WITH_TIMEOUT(first->hasFocus(), 30000);
 
     // A second note takes the focus from the first, which holds nothing.
     w.click(QPointF(300, 200));
