@@ -515,6 +515,17 @@ QString writeTarget(const QString &path, QString *error)
     return target;
 }
 
+bool readFile(const QString &path, QByteArray *data, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    *data = file.readAll();
+    return true;
+}
+
 } // namespace
 
 Format formatOf(const QByteArray &data)
@@ -556,12 +567,8 @@ double stored(const QByteArray &data)
 
 double storedInFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
-        return 0;
-    }
-    return stored(file.readAll());
+    QByteArray data;
+    return readFile(path, &data, error) ? stored(data) : 0.0;
 }
 
 double storable(Format format, double dotsPerMetre)
@@ -639,13 +646,9 @@ bool writeResolution(const QString &path, double dotsPerMetre, QString *error, d
     const QString target = writeTarget(path, error);
     if (target.isEmpty())
         return false;
-    QFile file(target);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    QByteArray before;
+    if (!readFile(target, &before, error))
         return false;
-    }
-    const QByteArray before = file.readAll();
-    file.close();
     QByteArray data = before;
     if (!setResolution(data, dotsPerMetre, error, base))
         return false;

@@ -283,43 +283,52 @@ QAction *PreviewWindow::insertActiontoMenu(int id, const QString &text, QActionG
     return action;
 }
 
-QMenu *PreviewWindow::createDrawingToolMenu(const char *slot)
+namespace {
+
+struct ToolEntry
 {
-    auto *menu = new QMenu(this);
-    drawToolGroup = new QActionGroup(this);
-    const struct { const char *icon; QString text; int mode; } entries[] = {
-        {":/images/linepointer.png", tr("Line"), DiagramScene::LineMode},
-        {":/images/arrow.png", tr("Arrow"), DiagramScene::ArrowMode},
-        {":/images/curve.png", tr("Freehand"), DiagramScene::FreehandMode},
-        {":/images/rect.png", tr("Rectangle"), DiagramScene::RectangleMode},
-    };
-    for (const auto &e : entries) {
+    const char *icon;
+    QString text;
+    int mode;
+};
+
+// A tool menu: one checkable entry per tool, its scene mode as data, all in
+// one exclusive group.
+QMenu *toolMenu(QWidget *window, QActionGroup *group, const QList<ToolEntry> &entries)
+{
+    auto *menu = new QMenu(window);
+    for (const ToolEntry &e : entries) {
         QAction *action = menu->addAction(QIcon(e.icon), e.text);
         action->setCheckable(true);
         action->setData(e.mode);
-        drawToolGroup->addAction(action);
+        group->addAction(action);
     }
+    return menu;
+}
+
+} // namespace
+
+QMenu *PreviewWindow::createDrawingToolMenu(const char *slot)
+{
+    drawToolGroup = new QActionGroup(this);
+    QMenu *menu = toolMenu(this, drawToolGroup,
+                           {{":/images/linepointer.png", tr("Line"), DiagramScene::LineMode},
+                            {":/images/arrow.png", tr("Arrow"), DiagramScene::ArrowMode},
+                            {":/images/curve.png", tr("Freehand"), DiagramScene::FreehandMode},
+                            {":/images/rect.png", tr("Rectangle"), DiagramScene::RectangleMode}});
     connect(drawToolGroup, SIGNAL(triggered(QAction *)), this, slot);
     return menu;
 }
 
 QMenu *PreviewWindow::createMeasureToolMenu(const char *slot)
 {
-    auto *menu = new QMenu(this);
     measureToolGroup = new QActionGroup(this);
-    const struct { const char *icon; QString text; int mode; } entries[] = {
-        {":/images/ruler.png", tr("Any Angle Line"), DiagramScene::DistanceMode},
-        {":/images/lines.png", tr("Continuous Line"), DiagramScene::ContinuousLineMode},
-        {":/images/halfcircle.png", tr("Radius Circle"), DiagramScene::RadiusCircleMode},
-        {":/images/circle.png", tr("Diameter Circle"), DiagramScene::DiameterCircleMode},
-        {":/images/angle.png", tr("Three Points Angle"), DiagramScene::AngleMode},
-    };
-    for (const auto &e : entries) {
-        QAction *action = menu->addAction(QIcon(e.icon), e.text);
-        action->setCheckable(true);
-        action->setData(e.mode);
-        measureToolGroup->addAction(action);
-    }
+    QMenu *menu = toolMenu(this, measureToolGroup,
+                           {{":/images/ruler.png", tr("Any Angle Line"), DiagramScene::DistanceMode},
+                            {":/images/lines.png", tr("Continuous Line"), DiagramScene::ContinuousLineMode},
+                            {":/images/halfcircle.png", tr("Radius Circle"), DiagramScene::RadiusCircleMode},
+                            {":/images/circle.png", tr("Diameter Circle"), DiagramScene::DiameterCircleMode},
+                            {":/images/angle.png", tr("Three Points Angle"), DiagramScene::AngleMode}});
     connect(measureToolGroup, SIGNAL(triggered(QAction *)), this, slot);
     return menu;
 }

@@ -864,51 +864,44 @@ private slots:
         QCOMPARE(readAll(file), after);
     }
 
-    // A magnification a JPEG cannot hold is refused with the largest one it
-    // can, instead of a wrapped resolution.
-    void photoMagnificationTooLarge()
-    {
-        auto rig = liveRig();
-        MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
-        PhotoView *photos = gallery(w, "PhotolistView");
-        const int before = rows(photos);
-        w.magLineEdit->setText("1e30");
-
-        BoxAnswerer boxes;
-        action(w, "actionPhoto")->trigger();
-        QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().contains("1733.743"), qPrintable(boxes.seen.first()));
-        QVERIFY(QDir(settings()->photoDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        QCOMPARE(rows(photos), before);
-    }
-
     void photoNotWritten_data()
     {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("folder cannot be made") << "{file}/sub";
-        QTest::newRow("file cannot be written") << "/proc/self";
+        QTest::addColumn<QString>("folder"); // empty: the test's own
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder cannot be made") << "{file}/sub" << "None" << "{folder}";
+        QTest::newRow("file cannot be written") << "/proc/self" << "None" << "{folder}";
+        // Refused with the largest magnification a JPEG holds, instead of a
+        // wrapped resolution.
+        QTest::newRow("magnification a JPEG cannot hold") << "" << "1e30" << "1733.743";
     }
 
     void photoNotWritten()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, magnification);
+        QFETCH(QString, said);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
         QVERIFY(waitForFrame(w));
         QFile blocker(m_folders->path() + "/plain-file");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        settings()->photoDir = folder.replace("{file}", blocker.fileName());
+        if (!folder.isEmpty())
+            settings()->photoDir = folder.replace("{file}", blocker.fileName());
+        said.replace("{folder}", QDir::toNativeSeparators(folder));
+        w.magLineEdit->setText(magnification);
         PhotoView *photos = gallery(w, "PhotolistView");
         const int before = rows(photos);
 
         BoxAnswerer boxes;
         action(w, "actionPhoto")->trigger();
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().contains(QDir::toNativeSeparators(folder)), qPrintable(boxes.seen.first()));
+        QVERIFY2(boxes.seen.first().contains(said), qPrintable(boxes.seen.first()));
         QVERIFY(boxes.seen.first().contains(".jpg"));
         QCOMPARE(rows(photos), before);
+        if (folder.isEmpty())
+            QVERIFY(QDir(settings()->photoDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void video()
