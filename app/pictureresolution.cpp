@@ -402,7 +402,9 @@ bool isRational(const QByteArray &d, const TiffEntry *e)
     return e && e->type == TypeRational && e->count == 1 && fits(d, e->value, 8);
 }
 
-double tiffStored(const QByteArray &d)
+// As the toolkit reads it, or (exact) the whole dots per metre it states,
+// for the Exif block of a JPEG, which the toolkit does not read.
+double tiffStored(const QByteArray &d, bool exact = false)
 {
     Tiff t;
     int ifd;
@@ -417,6 +419,8 @@ double tiffStored(const QByteArray &d)
     const quint32 num = t.u32(x->value), den = t.u32(x->value + 4);
     if (num == 0 || den == 0)
         return 0;
+    if (exact)
+        return u == 3 ? std::floor(double(num) * 100 / den + 0.5) : u == 2 ? std::floor(num / (den * MetresPerInch) + 0.5) : 0.0;
     return tiffReadBack(double(num) / den, u);
 }
 
@@ -498,6 +502,69 @@ bool tiffSet(QByteArray &d, qint64 dotsPerMetre)
     return true;
 }
 
+// ---- JPEG's Exif resolution
+//
+// JFIF holds whole dots per inch, too coarse to bring a calibrated
+// magnification back (5.290 would return as 5.292). Beside the JFIF density
+// the resolution goes, in whole dots per metre, into the Exif directory,
+// which is read back only while the JFIF density still agrees with it: a
+// program that changed one and not the other leaves the JFIF value in charge.
+
+const QByteArray ExifMark("Exif\0\0", 6);
+
+const Segment *exifSegment(const QByteArray &d, const QVector<Segment> &segments)
+{
+    for (const Segment &s : segments) {
+        if (s.marker == 0xE1 && s.length >= 8 + 8 && d.mid(s.pos + 4, 6) == ExifMark)
+            return &s;
+    }
+    return nullptr;
+}
+
+double jpegExactStored(const QByteArray &d)
+{
+    const double jfif = jpegStored(d);
+    if (jfif <= 0)
+        return jfif;
+    QVector<Segment> segments;
+    jpegSegments(d, &segments);
+    const Segment *exif = exifSegment(d, segments);
+    if (!exif)
+        return jfif;
+    const double exact = tiffStored(d.mid(exif->pos + 10, exif->length - 8), true);
+    return exact > 0 && jpegDensity(exact).dotsPerMetre() == jfif ? exact : jfif;
+}
+
+bool jpegExactSet(QByteArray &d, qint64 dotsPerMetre)
+{
+    if (!jpegSet(d, jpegDensity(double(dotsPerMetre))))
+        return false;
+    QVector<Segment> segments;
+    if (!jpegSegments(d, &segments))
+        return false;
+    QByteArray tiff;
+    int at, replaced = 0;
+    if (const Segment *exif = exifSegment(d, segments)) {
+        tiff = d.mid(exif->pos + 10, exif->length - 8);
+        at = exif->pos;
+        replaced = 2 + exif->length;
+    } else {
+        // An empty little-endian directory; the resolution tags are added to it.
+        tiff = QByteArray("II*\0\x08\0\0\0\0\0\0\0\0\0", 14);
+        // After the JFIF header, which must come first.
+        at = isJfif(d, segments.first()) ? segments.first().pos + 2 + segments.first().length : 2;
+    }
+    if (!tiffSet(tiff, dotsPerMetre))
+        return replaced == 0; // a damaged Exif block is left alone
+    if (tiff.size() + 8 > 0xFFFF)
+        return true; // no room: JFIF alone holds the resolution
+    QByteArray segment("\xFF\xE1\0\0", 4);
+    putBe16(segment, 2, quint16(tiff.size() + 8));
+    segment += ExifMark + tiff;
+    d.replace(at, replaced, segment);
+    return true;
+}
+
 // Where a write into `path` really goes: the file itself, or the target of
 // a link inside the same folder. Empty with *error set for a link that leads
 // out of its folder.
@@ -556,7 +623,7 @@ QString formatName(Format format)
 double stored(const QByteArray &data)
 {
     switch (formatOf(data)) {
-    case Format::Jpeg: return jpegStored(data);
+    case Format::Jpeg: return jpegExactStored(data);
     case Format::Png: return pngStored(data);
     case Format::Bmp: return bmpStored(data);
     case Format::Tiff: return tiffStored(data);
@@ -574,7 +641,10 @@ double storedInFile(const QString &path, QString *error)
 double storable(Format format, double dotsPerMetre)
 {
     switch (format) {
-    case Format::Jpeg: return jpegDensity(dotsPerMetre).dotsPerMetre();
+    case Format::Jpeg: {
+        const qint64 whole = wholeDotsPerMetre(dotsPerMetre, MaxJpegDotsPerMetre);
+        return whole > 0 ? double(whole) : 0.0;
+    }
     case Format::Png:
     case Format::Bmp: return double(wholeDotsPerMetre(dotsPerMetre));
     case Format::Tiff: {
@@ -623,7 +693,7 @@ bool setResolution(QByteArray &data, double dotsPerMetre, QString *error, double
     QByteArray changed = data;
     bool ok = false;
     switch (format) {
-    case Format::Jpeg: ok = jpegSet(changed, jpegDensity(dotsPerMetre)); break;
+    case Format::Jpeg: ok = jpegExactSet(changed, wholeDotsPerMetre(dotsPerMetre, MaxJpegDotsPerMetre)); break;
     case Format::Png: ok = pngSet(changed, wholeDotsPerMetre(dotsPerMetre)); break;
     case Format::Bmp:
         putLe32(changed, 38, quint32(wholeDotsPerMetre(dotsPerMetre)));

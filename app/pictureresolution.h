@@ -1,11 +1,12 @@
 #pragma once
 // The resolution a picture file stores, and the one way to write it: into
-// the file's own header (JPEG's JFIF density, PNG's physical-size chunk, the
-// BMP header, TIFF's resolution tags) without touching the picture data,
-// and replacing the file whole or not at all.
+// the file's own header (JPEG's JFIF density and Exif resolution, PNG's
+// physical-size chunk, the BMP header, TIFF's resolution tags) without
+// touching the picture data, and replacing the file whole or not at all.
 //
-// Resolutions are whole dots per metre as the toolkit reads them back: a
-// JPEG that says 96 dots per inch holds 3779.
+// Resolutions are whole dots per metre, cut toward zero when written. The
+// toolkit reads a JPEG's JFIF density only, in whole dots per inch (or per
+// centimetre); the Exif block beside it keeps the whole dots per metre.
 
 #include <QByteArray>
 #include <QImage>
@@ -26,8 +27,9 @@ enum class Format { Unknown, Jpeg, Png, Bmp, Tiff };
 Format formatOf(const QByteArray &data);
 QString formatName(Format format);
 
-// Dots per metre the data states, as the toolkit reads them; 0 when it
-// states none (or the format holds none).
+// Dots per metre the data states, as the toolkit reads them (a JPEG's
+// Exif value while its JFIF density agrees with it); 0 when it states none
+// (or the format holds none).
 double stored(const QByteArray &data);
 // The same for a file; 0 with *error set when it cannot be read.
 double storedInFile(const QString &path, QString *error = nullptr);

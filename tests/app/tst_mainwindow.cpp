@@ -774,13 +774,12 @@ private slots:
         QCOMPARE(saved.size(), firstSize());
 
         // 96 dots per inch times the magnification, whatever the screen
-        // says, as near as JPEG holds it; the toolkit reads the same.
-        const double expected = PictureResolution::storable(PictureResolution::Format::Jpeg, 3780 * factor);
+        // says; the toolkit reads it as near as JPEG's density holds it.
         const QByteArray bytes = readAll(file.filePath());
-        QCOMPARE(PictureResolution::stored(bytes), expected);
-        QVERIFY(std::abs(expected - 3780 * factor) < 30);
-        QCOMPARE(double(saved.dotsPerMeterX()), expected);
-        QCOMPARE(double(saved.dotsPerMeterY()), expected);
+        QCOMPARE(PictureResolution::stored(bytes), 3780 * factor);
+        const double step = factor > 682 ? 100 : 40;
+        QVERIFY(std::abs(saved.dotsPerMeterX() - 3780 * factor) <= step);
+        QVERIFY(std::abs(saved.dotsPerMeterY() - 3780 * factor) <= step);
 
         QCOMPARE(rows(photos), before + 1);
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
@@ -855,10 +854,9 @@ private slots:
         QCOMPARE(after.mid(after.indexOf("\xFF\xDA")), before.mid(before.indexOf("\xFF\xDA")));
         QVERIFY(QImage::fromData(after) == QImage::fromData(before));
 
-        // JPEG holds whole dots per inch: 5.292 is the nearest it keeps.
         preview = openPreview();
         QVERIFY(preview);
-        QCOMPARE(field(preview)->text(), QString("5.292"));
+        QCOMPARE(field(preview)->text(), QString("5.290"));
         QVERIFY(preview->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readAll(file), after);
@@ -933,7 +931,7 @@ private slots:
         QVERIFY(QFileInfo::exists(info.path() + "/" + info.completeBaseName() + ".jpg"));
         // The still says 96 dots per inch, not the screen's resolution.
         QCOMPARE(PictureResolution::stored(readAll(info.path() + "/" + info.completeBaseName() + ".jpg")),
-                 3779.0);
+                 3780.0);
         QVERIFY(decodable(videoFile));
 
         // Toggling off without a recording does nothing.

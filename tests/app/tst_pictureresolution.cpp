@@ -216,16 +216,18 @@ private slots:
         }
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        // The file holds the value as the format rounds it, and the
-        // toolkit reads exactly that.
+        // The file holds whole dots per metre, and the toolkit reads exactly
+        // that, or for a JPEG the nearest its JFIF density holds: whole dots
+        // per inch, or per centimetre past 65535 dots per inch.
         const Format format = formatOf(before);
         QCOMPARE(stored(after), storable(format, dotsPerMetre));
-        QVERIFY(std::abs(stored(after) - dotsPerMetre) <= (dotsPerMetre > 2.6e6 && format == Format::Jpeg ? 50 : 20));
+        QVERIFY(std::abs(stored(after) - dotsPerMetre) < 1);
         QImageReader reader(file);
         const QImage read = reader.read();
         QVERIFY2(!read.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(double(read.dotsPerMeterX()), stored(after));
-        QCOMPARE(double(read.dotsPerMeterY()), stored(after));
+        const double jfifStep = format != Format::Jpeg ? 0 : dotsPerMetre > 2.58e6 ? 100 : 40;
+        QVERIFY2(std::abs(read.dotsPerMeterX() - stored(after)) <= jfifStep, qPrintable(QString::number(read.dotsPerMeterX())));
+        QVERIFY(std::abs(read.dotsPerMeterY() - stored(after)) <= jfifStep);
 
         // Not one pixel and not one byte of picture data changed.
         QVERIFY(decode(after) == decode(before));
@@ -237,19 +239,36 @@ private slots:
         QVERIFY(after.size() - before.size() <= 400);
     }
 
+    // A JPEG's exact resolution counts only while its JFIF density agrees:
+    // a program that changed the density alone is believed.
+    void jfifDensityChangedElsewhere()
+    {
+        QByteArray jpeg = source("jpg");
+        QVERIFY(setResolution(jpeg, 19993.0));
+        QCOMPARE(stored(jpeg), 19993.0);
+        QCOMPARE(QImage::fromData(jpeg).dotsPerMeterX(), 20000); // 508 dpi
+        // JFIF density now 300 dots per inch, the Exif block untouched.
+        // (JFIF header right after the start marker: unit at 13, densities at 14 and 16.)
+        QCOMPARE(quint8(jpeg[13]), quint8(1));
+        QCOMPARE((quint8(jpeg[14]) << 8) | quint8(jpeg[15]), 508);
+        jpeg[14] = char(300 >> 8);
+        jpeg[15] = char(300 & 0xFF);
+        jpeg[16] = char(300 >> 8);
+        jpeg[17] = char(300 & 0xFF);
+        QCOMPARE(stored(jpeg), double(int(100.0 * 300 / 2.54)));
+    }
+
     void storableRoundsAsTheFormat_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<double>("dotsPerMetre");
         QTest::addColumn<double>("expected");
         const int jpeg = int(Format::Jpeg), png = int(Format::Png);
-        // 96 dots per inch, which the toolkit reads back cut to whole dots.
-        QTest::newRow("jpeg 96 dpi") << jpeg << 3780.0 << 3779.0;
-        QTest::newRow("jpeg whole hundreds as dots/cm") << jpeg << 3000.0 << 3000.0;
-        QTest::newRow("jpeg 2x of 96 dpi") << jpeg << DefaultBase * 2 << 7559.0;
+        QTest::newRow("jpeg whole dots") << jpeg << 3780.0 << 3780.0;
+        QTest::newRow("jpeg cut to whole dots") << jpeg << DefaultBase * 2 << 7559.0;
         QTest::newRow("jpeg past 65535 dpi") << jpeg << 2600000.0 << 2600000.0;
         QTest::newRow("jpeg 1000x of 3780") << jpeg << 3780000.0 << 3780000.0;
-        QTest::newRow("jpeg largest") << jpeg << 6553549.0 << 6553500.0;
+        QTest::newRow("jpeg largest") << jpeg << 6553549.0 << 6553549.0;
         QTest::newRow("jpeg one more") << jpeg << 6553550.0 << 0.0;
         QTest::newRow("png cut to whole dots") << png << 3779.9 << 3779.0;
         QTest::newRow("tif cut to whole dots") << int(Format::Tiff) << DefaultBase * 2 << 7559.0;

@@ -425,12 +425,8 @@ private slots:
         QVERIFY(decoded(path("a.jpg")) == QImage::fromData(before).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(jpegScan(after), jpegScan(before));
 
-        // JPEG holds whole dots per inch: the picture reopens at the nearest
-        // magnification it can hold, 5.292 (508 dpi).
         Gallery again({path("a.jpg")});
-        PreviewWindow *reopened = again.open(0);
-        QCOMPARE(field(reopened), QString("5.292"));
-        QVERIFY(std::abs(record(reopened)->magnification - 5.29) <= 1 / 96.0);
+        QCOMPARE(field(again.open(0)), QString("5.290"));
     }
 
     void magnificationCommands_data()
