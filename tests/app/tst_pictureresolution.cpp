@@ -84,6 +84,28 @@ QByteArray bigEndianTiff()
     return d;
 }
 
+// A JPEG as a camera writes it: an Exif block (big-endian) naming the
+// maker and 72 dots per inch, and no JFIF header.
+QByteArray withCameraExif(const QByteArray &jpeg)
+{
+    QByteArray t("MM\0*\0\0\0\x08", 8);
+    auto u16 = [&](int v) { t.append(char(v >> 8)).append(char(v)); };
+    auto u32 = [&](quint32 v) { u16(int(v >> 16)); u16(int(v & 0xFFFF)); };
+    const quint32 values = 8 + 2 + 4 * 12 + 4;
+    u16(4);
+    u16(271); u16(2); u32(6); u32(values);          // maker, "Zeta\0" and a pad
+    u16(282); u16(5); u32(1); u32(values + 6);      // 72/1
+    u16(283); u16(5); u32(1); u32(values + 14);     // 72/1
+    u16(296); u16(3); u32(1); u16(2); u16(0);       // inch
+    u32(0);
+    t.append("Zeta\0\0", 6);
+    u32(72); u32(1); u32(72); u32(1);
+    QByteArray app1("\xFF\xE1\0\0Exif\0\0", 10);
+    app1[2] = char((t.size() + 8) >> 8);
+    app1[3] = char((t.size() + 8) & 0xFF);
+    return jpeg.left(2) + app1 + t + jpeg.mid(2);
+}
+
 QByteArray encode(const QImage &image, const char *format, int dotsPerMetre)
 {
     QImage copy = image;
@@ -170,6 +192,7 @@ class PictureResolutionTest : public QObject
         if (name == "plain tif") return encodeWithoutResolution(picture, ".tif");
         if (name == "jpg without JFIF") return withoutJfif(encode(picture, "jpg", 1890));
         if (name == "big-endian tif") return bigEndianTiff();
+        if (name == "jpg from a camera") return withCameraExif(withoutJfif(encode(picture, "jpg", 1890)));
         return QByteArray();
     }
 
@@ -180,7 +203,7 @@ private slots:
         QTest::addColumn<double>("dotsPerMetre");
         QTest::addColumn<bool>("holds");
         const QStringList sources = {"jpg", "png", "bmp", "tif", "plain jpg", "plain png", "plain bmp",
-                                     "plain tif", "jpg without JFIF", "big-endian tif"};
+                                     "plain tif", "jpg without JFIF", "big-endian tif", "jpg from a camera"};
         // 1x and 2x of 96 dpi, 2.5x, 1000x (past 16-bit dots per inch),
         // 3000x (past 16-bit dots per centimetre), beyond 32 bits.
         const QList<double> values = {3780, DefaultBase * 2, DefaultBase * 2.5, 3780000, 11340000, 5e9};
@@ -200,7 +223,8 @@ private slots:
         QFETCH(bool, holds);
         const QByteArray before = this->source(source);
         QVERIFY(!before.isEmpty());
-        if (source.startsWith("plain") || source.contains("without") || source.startsWith("big"))
+        if (source.startsWith("plain") || source.contains("without") || source.startsWith("big")
+            || source.contains("camera"))
             QCOMPARE(stored(before), 0.0);
         const QString file = path("picture");
         QVERIFY(writeAll(file, before));
@@ -235,6 +259,8 @@ private slots:
             QCOMPARE(jpegScan(after), jpegScan(before));
         if (format == Format::Png)
             QCOMPARE(pngData(after), pngData(before));
+        if (source.contains("camera")) // the camera's own Exif entries stay
+            QCOMPARE(after.count("Zeta"), 1);
         // At most a new header or directory is added.
         QVERIFY(after.size() - before.size() <= 400);
     }
