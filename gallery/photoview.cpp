@@ -4,8 +4,10 @@
 #include "gallery/datafile.h"
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
+#include "preview/previewwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -327,6 +329,29 @@ void PhotoView::remove_selected_items()
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
+    // The current entry opens, wherever the double click lands.
+    const QModelIndex index = currentIndex();
+    if (index.isValid())
+        OpenItem(index);
+}
+
+void PhotoView::OpenItem(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != model() || index.row() >= photoList.size())
+        return;
+    if (isVideoList())
+        return;
+
+    const QString key = photoList.at(index.row())->fullPath;
+    if (PreviewWindow *open = previewMap.value(key)) {
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        open->showMaximized();
+        return;
+    }
+    auto *window = new PreviewWindow(nullptr, photoList, index.row(), previewMap);
+    window->showNormal();
+    previewMap.insert(key, window);
 }
 
 void PhotoView::mouseMoveEvent(QMouseEvent *event)

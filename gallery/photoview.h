@@ -32,6 +32,10 @@ public:
 
     void retranslateUi();
 
+    // Opens an entry: a picture in its preview window (the one already open
+    // on it, or a new one).
+    void OpenItem(const QModelIndex &index);
+
     bool is_selection() const;
     void remove_selected_items();
 
