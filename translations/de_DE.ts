@@ -453,6 +453,247 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Die Datei ist kein Bild oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Die Datei ist ein Verweis in einen anderen Ordner; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Diese Art von Bilddatei kann keine Auflösung speichern.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>Die Vergrößerung ist für diese Datei zu groß: Eine %1-Datei kann höchstens %2 speichern.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>„%1“ bezeichnet kein Bildformat, das geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Vorschaugröße anpassen</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Das Bild %1 kann nicht angezeigt werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergrößerung: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Freihand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Strecke (beliebiger Winkel)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linienzug</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kreis (Radius)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kreis (Durchmesser)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Winkel (drei Punkte)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Einheit festlegen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Bildvergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Aufnahmevergrößerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Linieneigenschaften</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Texteigenschaften</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Schriftart wählen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte falsch!
+
+ Vergrößerung: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Die Vergrößerung konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Das Bild wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ please execute calibration firstly!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>The file is not a picture or is damaged.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>The file is a link to another folder; it was left as it is.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>This kind of picture file cannot hold a resolution.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>The magnification is too large for this file: a %1 file can hold at most %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>&quot;%1&quot; names no picture format that can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Image Preview</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Adjust Preview size</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>The picture %1 cannot be shown:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copy file</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Drawing</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Magnification: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Freehand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Any Angle Line</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Continuous Line</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Radius Circle</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Diameter Circle</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Three Points Angle</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Set Units</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Set Magnification</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Set Picture Magnification</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Set Capture Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Reset Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Reset Picture Magnification</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Reset Capture Magnification</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Line Properties</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Line Color</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Text Properties</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Choose Font</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Text Color</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Set Picture Maginification</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Set Capture Maginification</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>The picture could not be saved as %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>The magnification could not be stored in %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>The Image has been modified.
+Do you want to save the changes?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ ejecute primero la calibración.</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>El archivo no es una imagen o está dañado.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>El archivo es un enlace a otra carpeta; no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Este tipo de archivo de imagen no puede guardar una resolución.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>El aumento es demasiado grande para este archivo: un archivo %1 admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>«%1» no corresponde a ningún formato de imagen que se pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Vista previa de la imagen</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Ajustar el tamaño de la vista previa</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>No se puede mostrar la imagen %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar archivo</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Aumento: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano alzada</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Segmento (cualquier ángulo)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (radio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diámetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ángulo (tres puntos)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Establecer unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Establecer aumento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Establecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Establecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Restablecer aumento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Restablecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Restablecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propiedades de línea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propiedades de texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color de texto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Introduzca el aumento exacto; de lo contrario, las mediciones no serán correctas.
+
+ Aumento: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Establecer aumento de la imagen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Establecer aumento de captura</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>No se pudo guardar la imagen como %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>No se pudo guardar el aumento en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>La imagen se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

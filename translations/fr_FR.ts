@@ -453,6 +453,247 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Le fichier n&apos;est pas une image ou est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Le fichier est un lien vers un autre dossier ; il n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Ce type de fichier image ne peut pas contenir de résolution.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>Le grossissement est trop élevé pour ce fichier : un fichier %1 peut contenir au plus %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>« %1 » ne désigne aucun format d&apos;image enregistrable.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Aperçu de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Ajuster la taille de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Impossible d&apos;afficher l&apos;image %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Image précédente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Grossissement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Main levée</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Segment (angle libre)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ligne brisée</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cercle (rayon)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cercle (diamètre)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Angle (trois points)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Définir l&apos;unité</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Définir le grossissement</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Réinitialiser le grossissement</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Réinitialiser le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Réinitialiser le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriétés de la ligne</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Couleur de la ligne</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propriétés du texte</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Saisissez le grossissement exact, sinon les valeurs mesurées seront fausses !
+
+ Grossissement : (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image sous %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer le grossissement dans %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>L&apos;image a été modifiée.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ effettuare prima la calibrazione!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Il file non è un&apos;immagine o è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Il file è un collegamento a un&apos;altra cartella; non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Questo tipo di file immagine non può contenere una risoluzione.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>L&apos;ingrandimento è troppo grande per questo file: un file %1 può contenere al massimo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>&quot;%1&quot; non indica un formato di immagine scrivibile.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Anteprima immagine</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Regola dimensione anteprima</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Impossibile visualizzare l&apos;immagine %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copia file</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Immagine precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Immagine successiva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misurazione</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ingrandimento: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano libera</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Segmento (angolo libero)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linea spezzata</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cerchio (raggio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cerchio (diametro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Angolo (tre punti)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Imposta unità</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollice</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Imposta ingrandimento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Imposta ingrandimento immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Imposta ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Azzera ingrandimento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Azzera ingrandimento immagine</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Azzera ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Proprietà linea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Colore linea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Proprietà testo</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Scegli carattere</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misurazioni non saranno corrette!
+
+ Ingrandimento: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Imposta ingrandimento immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Imposta ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine come %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Impossibile memorizzare l&apos;ingrandimento in %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>L&apos;immagine è stata modificata.
+Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>ファイルが画像ではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>このファイルは別のフォルダーへのリンクのため、変更していません。</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>この種類の画像ファイルには解像度を保存できません。</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>この倍率はこのファイルには大きすぎます。%1 ファイルに保存できる倍率は最大 %2 です。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>「%1」は書き込み可能な画像形式ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>画像プレビュー</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>プレビューサイズの調整</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>画像 %1 を表示できません:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>クリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>ファイルをコピー</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次の画像</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>描画</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>測定</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>倍率: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>フリーハンド</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>任意角度の直線</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>連続線</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>円 (半径)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>円 (直径)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>3 点角度</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>単位の設定</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>倍率の設定</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>画像の倍率を設定</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>撮影倍率を設定</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>倍率のリセット</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>画像の倍率をリセット</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>撮影倍率をリセット</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>線のプロパティ</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>テキストのプロパティ</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>フォントの選択</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>正確な倍率を入力してください。正しくないと測定値が不正確になります。
+
+ 倍率: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>画像の倍率を設定</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>撮影倍率を設定</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>画像を %1 として保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>倍率を %1 に保存できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>画像が変更されています。
+変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

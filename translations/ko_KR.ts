@@ -453,6 +453,247 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>파일이 이미지가 아니거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>파일이 다른 폴더에 대한 링크이므로 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>이 종류의 이미지 파일에는 해상도를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>이 파일에 비해 배율이 너무 큽니다. %1 파일에는 최대 %2까지 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>&quot;%1&quot;은(는) 쓸 수 있는 이미지 형식이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>이미지 미리 보기</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>미리 보기 크기 조정</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>이미지 %1을(를) 표시할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>클립보드에 복사</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>이전 사진</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음 사진</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>그리기</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>측정</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>배율: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>자유형</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>임의 각도 직선</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>연속선</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>원 (반지름)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>원 (지름)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>3점 각도</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>단위 설정</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>인치</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>캘리브레이션</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>사진 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>촬영 배율 설정</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>사진 배율 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>촬영 배율 초기화</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>선 속성</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>선 색</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>텍스트 속성</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>글꼴 선택</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>텍스트 색</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
+
+ 배율: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>사진 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>촬영 배율 설정</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>이미지를 %1(으)로 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>배율을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>이미지가 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ voer eerst een kalibratie uit!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Het bestand is geen afbeelding of is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Het bestand is een koppeling naar een andere map; het is ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Dit soort afbeeldingsbestand kan geen resolutie bevatten.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>De vergroting is te groot voor dit bestand: een %1-bestand kan hoogstens %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>&quot;%1&quot; is geen afbeeldingsindeling die kan worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Afbeeldingsvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Voorbeeldgrootte aanpassen</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>De afbeelding %1 kan niet worden weergegeven:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Gereedschappen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Naar klembord kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Bestand kopiëren</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige afbeelding</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende afbeelding</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Tekenen</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Meting</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Vergroting: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Uit de vrije hand</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Lijnstuk (willekeurige hoek)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polylijn</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cirkel (straal)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cirkel (diameter)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Hoek (drie punten)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Eenheid instellen</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Beeldvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Vergroting terugzetten</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Beeldvergroting terugzetten</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Opnamevergroting terugzetten</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Lijneigenschappen</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Lijnkleur</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Teksteigenschappen</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Lettertype kiezen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Voer de exacte vergroting in, anders kloppen de meetwaarden niet!
+
+ Vergroting: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Beeldvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>De afbeelding kon niet worden opgeslagen als %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>De vergroting kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>De afbeelding is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ najpierw przeprowadź kalibrację!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Plik nie jest obrazem lub jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Plik jest dowiązaniem do innego folderu; pozostawiono go bez zmian.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Ten rodzaj pliku obrazu nie może przechowywać rozdzielczości.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>Powiększenie jest zbyt duże dla tego pliku: plik %1 może przechować najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>„%1” nie oznacza formatu obrazu, który można zapisać.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Podgląd obrazu</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Dostosuj rozmiar podglądu</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Nie można wyświetlić obrazu %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopiuj do schowka</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Kopiuj plik</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzednie zdjęcie</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następne zdjęcie</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Rysowanie</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Pomiar</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Powiększenie: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Odręcznie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Odcinek (dowolny kąt)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linia łamana</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Okrąg (promień)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Okrąg (średnica)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Kąt (trzy punkty)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Ustaw jednostki</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>cal</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Ustaw powiększenie</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Ustaw powiększenie zdjęcia</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Resetuj powiększenie zdjęcia</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Resetuj powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Właściwości linii</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Kolor linii</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Właściwości tekstu</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Wybierz czcionkę</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Wprowadź dokładne powiększenie, w przeciwnym razie wyniki pomiarów będą błędne!
+
+ Powiększenie: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Ustaw powiększenie zdjęcia</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Nie można zapisać obrazu jako %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Nie można zapisać powiększenia w %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Obraz został zmieniony.
+Czy zapisać zmiany?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ execute primeiro a calibração!</translation>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>O ficheiro não é uma imagem ou está danificado.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>O ficheiro é uma ligação para outra pasta; não foi alterado.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Este tipo de ficheiro de imagem não pode guardar uma resolução.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>A ampliação é demasiado grande para este ficheiro: um ficheiro %1 admite no máximo %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>&quot;%1&quot; não corresponde a nenhum formato de imagem que possa ser gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Pré-visualização da imagem</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Ajustar o tamanho da pré-visualização</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Não é possível mostrar a imagem %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar ficheiro</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Imagem anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Imagem seguinte</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ampliação: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mão livre</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Segmento (qualquer ângulo)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linha poligonal</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (raio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diâmetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ângulo (três pontos)</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Definir unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>polegada</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Definir ampliação</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Definir ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Definir ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Repor ampliação</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Repor ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Repor ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriedades da linha</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Cor da linha</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propriedades do texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Escolher tipo de letra</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Introduza a ampliação exata; caso contrário, as medições não estarão corretas!
+
+ Ampliação: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Definir ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Definir ampliação de captura</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Não foi possível guardar a imagem como %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Não foi possível guardar a ampliação em %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>A imagem foi modificada.
+Pretende guardar as alterações?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

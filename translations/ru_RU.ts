@@ -453,6 +453,247 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>Файл не является изображением или повреждён.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>Файл является ссылкой на другую папку; он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>Файл изображения этого типа не может хранить разрешение.</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>Увеличение слишком велико для этого файла: файл %1 может хранить не более %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>«%1» не является форматом изображения, доступным для записи.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Просмотр изображения</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Изменить масштаб просмотра</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>Не удаётся показать изображение %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Копировать файл</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Предыдущее изображение</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Следующее изображение</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Увеличение: </translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>От руки</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Отрезок под любым углом</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ломаная линия</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Окружность по радиусу</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Окружность по диаметру</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Угол по трём точкам</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Задать увеличение</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Задать увеличение снимка</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Задать увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Сбросить увеличение</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Сбросить увеличение снимка</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Сбросить увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Свойства линии</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Цвет линии</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Свойства текста</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Введите точное увеличение, иначе результаты измерений будут неверными!
+
+ Увеличение: (1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Задать увеличение снимка</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Задать увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Не удалось сохранить изображение как %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>Не удалось сохранить увеличение в %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>Изображение было изменено.
+Сохранить изменения?</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -453,6 +453,247 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PictureResolution</name>
+    <message>
+        <source>The file is not a picture or is damaged.</source>
+        <translation>该文件不是图片或已损坏。</translation>
+    </message>
+    <message>
+        <source>The file is a link to another folder; it was left as it is.</source>
+        <translation>该文件是指向其他文件夹的链接，未作更改。</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot hold a resolution.</source>
+        <translation>此类图片文件无法保存分辨率。</translation>
+    </message>
+    <message>
+        <source>The magnification is too large for this file: a %1 file can hold at most %2.</source>
+        <translation>放大倍数对此文件而言过大：%1 文件最多只能保存 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no picture format that can be written.</source>
+        <translation>“%1”不是可写入的图片格式。</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>图像预览</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>调整预览大小</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be shown:
+%2</source>
+        <translation>无法显示图片 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一张</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一张</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>测量</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>放大倍数：</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>手绘</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>任意角度直线</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>连续线</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>圆（半径）</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>圆（直径）</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>三点角度</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>设置单位</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>设置放大倍数</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>设置图片放大倍数</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>设置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>重置放大倍数</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>重置图片放大倍数</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>重置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>线条属性</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>文本属性</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>选择字体</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文本颜色</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>请输入准确的放大倍数，否则测量值将不正确！
+
+ 放大倍数：(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>设置图片放大倍数</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>设置拍摄放大倍数</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>无法将图片另存为 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>The magnification could not be stored in %1:
+%2</source>
+        <translation>无法将放大倍数保存到 %1：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Omvika Pro</source>
+        <translation>Omvika Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>图像已修改。
+是否保存更改？</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>
