@@ -3,7 +3,9 @@
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
 #include "app/mytimer.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "preview/previewwindow.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -14,8 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 // Language menu of the main window. The translation files go beside this
@@ -103,6 +107,34 @@ class LanguageTest : public QObject
         s.photoOpen = galleryOpen(w, "PhotolistView");
         s.videoOpen = galleryOpen(w, "VideolistView");
         return s;
+    }
+
+    // The preview window on a plain picture, as the gallery opens it.
+    static void previewShot(const QString &code)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("slide.jpg");
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(170, 190, 210));
+        QVERIFY(picture.save(path));
+        Photo photo(path);
+        QMap<QString, PreviewWindow *> open;
+        PreviewWindow preview(nullptr, {&photo}, 0, open);
+        preview.resize(1100, 700);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QVERIFY(preview.grab().save(TestSupport::outputDir() + "/preview-" + code + ".png"));
+        // The measuring tools, with their unit menu.
+        const QString tool = QCoreApplication::translate("PreviewWindow", "Any Angle Line");
+        for (QMenu *m : preview.findChildren<QMenu *>()) {
+            const QList<QAction *> entries = m->actions();
+            if (std::none_of(entries.begin(), entries.end(), [&](QAction *a) { return a->text() == tool; }))
+                continue;
+            m->popup(QPoint(0, 0));
+            QVERIFY(QTest::qWaitForWindowExposed(m));
+            QVERIFY(m->grab().save(TestSupport::outputDir() + "/preview-tools-" + code + ".png"));
+            m->hide();
+        }
     }
 
     static QString liveMessage(MainWindow &w)
@@ -239,6 +271,7 @@ private slots:
                 timer.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&timer));
                 QVERIFY(timer.grab().save(TestSupport::outputDir() + "/timer-" + code + ".png"));
+                previewShot(code);
             }
         }
     }
