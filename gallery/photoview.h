@@ -5,10 +5,13 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 class Photo;
 class PreviewWindow;
 class QAction;
 class QStandardItemModel;
+class QUrl;
 
 // Thumbnail list of the picture gallery ("PhotolistView") or the video
 // gallery ("VideolistView"); the object name also names its .db file.
@@ -40,6 +43,21 @@ public:
     QString listFilePath() const;
     // Thumbnail file shown for an entry at fullPath (a video shows its still).
     static QString thumbnailPath(const QString &fullPath);
+
+    // Opens an entry: a picture in a preview window, a video in a new player.
+    void OpenItem(const QModelIndex &index);
+
+    // What the context menu asks of the user and the desktop; tests put
+    // their own answers in.
+    struct Desktop
+    {
+        std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter)> saveFileName;
+        std::function<QString(QWidget *parent, const QString &caption, const QString &dir)>
+            existingDirectory;
+        std::function<bool(const QUrl &url)> openUrl;
+    };
+    static Desktop &desktop();
 
 signals:
     void photoViewDeletePressed();
@@ -76,4 +94,14 @@ private:
 
     // appendIcon does not write the file while loadData fills the list.
     bool loading = false;
+
+    void openPicture(const QModelIndex &index);
+    void openVideo(const QModelIndex &index);
+    void copyItem(const QModelIndex &index);
+    void saveItemAs(const QModelIndex &index);
+    void saveAll();
+    void deleteItem(const QModelIndex &index);
+    void deleteAll();
+    static void removeFiles(const QString &fullPath);
+    void reportUnwritten(const QString &title, const QStringList &lines);
 };
