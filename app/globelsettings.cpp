@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
+
 QString g_ext = QString::fromLatin1(Flavour::VideoExtension);
 
 QScopedPointer<GlobelSettings> GlobelSettings::_instance;
@@ -54,6 +56,9 @@ void GlobelSettings::loadSettings()
         photoDir = store.value("Directorys/Photo",
                                defaultFolder(QStandardPaths::PicturesLocation, "Zantrel_Photo")).toString();
         sysMagnification = store.value("SystemMagnification", "0.0").toFloat();
+        // An edited or damaged store may hold nan or inf: no magnification.
+        if (!std::isfinite(sysMagnification))
+            sysMagnification = 0.0f;
         showCrossing = store.value("ShowCrossing", true).toBool();
         language = store.value("Language", "en_US").toString();
         videoSize = store.value("VideoSize", QSize(320, 240)).toSize();
@@ -92,6 +97,20 @@ void GlobelSettings::saveSettings()
     store.setValue("StillSize", QVariant(stillSize));
     store.setValue("ShowDateTimeString", QVariant(showDateTime));
     store.setValue("LastDeviceType", QVariant(lastDeviceType));
+}
+
+bool GlobelSettings::setSysMagnification(float value)
+{
+    if (!std::isfinite(value))
+        return false;
+    sysMagnification = value;
+    emit MagnificationChanged(value);
+    return true;
+}
+
+bool GlobelSettings::isMagnification(float value)
+{
+    return std::isfinite(value) && value >= 1;
 }
 
 void GlobelSettings::setPhotoDir(const QString &dir)

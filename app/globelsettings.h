@@ -31,6 +31,12 @@ public:
     static GlobelSettings *instance();
 
     void saveSettings();
+    // Stores value as the capture magnification and emits
+    // MagnificationChanged; a value that is no finite number is refused
+    // (false) and the stored one stays.
+    bool setSysMagnification(float value);
+    // Whether value names a magnification: finite and at least 1.
+    static bool isMagnification(float value);
     void setPhotoDir(const QString &dir);
     void setVideoDir(const QString &dir);
 

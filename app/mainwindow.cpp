@@ -10,6 +10,7 @@
 #include "capture/processingthread.h"
 #include "gallery/photoview.h"
 #include "platform/discovery.h"
+#include "platform/videodevices.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -42,7 +43,7 @@ QString timeStamp()
 // How the stored capture magnification is shown: "None" while none is known.
 QString magnificationText(float value)
 {
-    if (value < 1)
+    if (!GlobelSettings::isMagnification(value))
         return QCoreApplication::translate("GlobelSettings", "None");
     return QString::number(value, 'f', 3);
 }
@@ -267,7 +268,7 @@ void MainWindow::doMagnificationClicked(bool hasFocus)
                                 "that the current display magnification is suitable\nfor pictures to be taken!"),
                              QMessageBox::Ok);
     const float stored = GlobelSettings::instance()->sysMagnification;
-    if (stored < 1) {
+    if (!GlobelSettings::isMagnification(stored)) {
         QMessageBox::information(nullptr, tr("Magnification"),
                                  tr("No history magnification detected,\nplease execute calibration firstly!"),
                                  QMessageBox::Ok);
@@ -283,14 +284,11 @@ void MainWindow::doChangeSysMagnification(const QString &text)
         return;
     bool ok = false;
     const float value = text.toFloat(&ok);
-    // "inf" parses too, but is no magnification.
-    if (ok && std::isfinite(value) && value >= 1) {
-        GlobelSettings *settings = GlobelSettings::instance();
-        settings->sysMagnification = value;
-        emit settings->MagnificationChanged(value);
-    } else {
+    // "inf" and "nan" parse too, but are no magnification.
+    if (ok && GlobelSettings::isMagnification(value))
+        GlobelSettings::instance()->setSysMagnification(value);
+    else
         magLineEdit->setText(tr("None"));
-    }
 }
 
 void MainWindow::SysMagnificationChanged(float)
@@ -417,8 +415,14 @@ void MainWindow::connectToCamera(int width, int height)
     }
 
     controller = new Controller(cameraIndex, 5, frameWidth, frameHeight, 0, 0);
-    if (!controller->captureThread->isCameraConnected())
+    if (!controller->captureThread->isCameraConnected()) {
+        // Say why, and drop the engine so the next tick tries again: a busy
+        // camera, or one the user may not open yet, often becomes free.
+        const CameraOpenError why = controller->captureThread->openError();
+        disconnectCamera();
+        showOpenFailureMessage(why);
         return;
+    }
 
     ProcessingThread *pt = controller->processingThread;
     connect(pt, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)), Qt::QueuedConnection);
@@ -450,7 +454,6 @@ void MainWindow::connectToCamera(int width, int height)
 
 void MainWindow::showNoDeviceMessage()
 {
-    FrameLabel *live = ui->frameLabel;
     messageLabel->setText(tr("No device detected, please connect your Microscope directly to your PC USB port!"));
     int w = 288;
     int h = 112;
@@ -461,6 +464,42 @@ void MainWindow::showNoDeviceMessage()
     } else {
         messageLabel->setFixedSize(w, h);
     }
+    showMessageOverLiveView(w, h);
+}
+
+void MainWindow::showOpenFailureMessage(CameraOpenError why)
+{
+    const QString node = VideoDevices::nodePath(cameraIndex);
+    const QString name = VideoDevices::cameraName(cameraIndex);
+    const QString device = name.isEmpty() ? node : QStringLiteral("%1 (%2)").arg(name, node);
+    QString text;
+    switch (why) {
+    case CameraOpenError::Busy:
+        text = tr("The microscope %1 is in use by another program. "
+                  "It connects here as soon as that program lets it go.").arg(device);
+        break;
+    case CameraOpenError::PermissionDenied:
+        text = tr("No permission to open the microscope %1. Add your user to the \"video\" group "
+                  "(sudo usermod -aG video $USER), then log out and in again.").arg(device);
+        break;
+    default:
+        text = tr("The microscope %1 could not be opened. It is tried again.").arg(device);
+        break;
+    }
+    qDebug().noquote() << text;
+    messageLabel->setText(text);
+    // Sized to its text: these messages are longer than the no-device one.
+    const int w = qBound(288, ui->frameLabel->width() - 16, 480);
+    const int h = qMax(messageLabel->heightForWidth(w), 112);
+    messageLabel->setMinimumSize(0, 0);
+    messageLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    messageLabel->resize(w, h);
+    showMessageOverLiveView(w, h);
+}
+
+void MainWindow::showMessageOverLiveView(int w, int h)
+{
+    FrameLabel *live = ui->frameLabel;
     messageLabel->setParent(live);
     QPalette pal = messageLabel->palette();
     pal.setColor(QPalette::All, QPalette::Window, Qt::white);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/camera.h"
 #include "capture/processingtypes.h"
 
 #include <QImage>
@@ -82,6 +83,10 @@ private:
     void disconnectCamera();
     int deviceTypeCode();
     void showNoDeviceMessage();
+    // A microscope there that would not open: why, over the live view.
+    void showOpenFailureMessage(CameraOpenError why);
+    // Centres the message label (w x h) over the live view and disables capturing.
+    void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
 

@@ -14,6 +14,15 @@ enum CameraProperty {
     CamPropFourcc = 6,
 };
 
+// Why a camera did not open.
+enum class CameraOpenError {
+    None,             // it opened, or was not asked to yet
+    NoDevice,         // there is no such camera (any more)
+    Busy,             // another program is using it
+    PermissionDenied, // the user may not open its device
+    Failed,           // anything else
+};
+
 class Camera
 {
 public:
@@ -22,6 +31,11 @@ public:
     // Opens camera number index; false when there is no such camera.
     virtual bool open(int index) = 0;
     virtual bool isOpened() const = 0;
+    // Why the last open() failed; None after one that worked.
+    virtual CameraOpenError openError() const
+    {
+        return isOpened() ? CameraOpenError::None : CameraOpenError::Failed;
+    }
     virtual bool set(int property, double value) = 0;
     // 0 when the camera is not open or does not know the property.
     virtual double get(int property) const = 0;

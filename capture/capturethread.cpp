@@ -118,6 +118,11 @@ bool CaptureThread::isCameraConnected()
     return m_camera && m_camera->isOpened();
 }
 
+CameraOpenError CaptureThread::openError() const
+{
+    return m_camera ? m_camera->openError() : CameraOpenError::NoDevice;
+}
+
 int CaptureThread::getInputSourceWidth()
 {
     return isCameraConnected() ? int(m_camera->get(CamPropFrameWidth)) : 0;

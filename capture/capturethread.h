@@ -28,6 +28,8 @@ public:
     void changeSize(int width, int height, int, int);
     void disconnectCamera();
     bool isCameraConnected();
+    // Why the camera did not open; None when it did.
+    CameraOpenError openError() const;
     // The size the camera reports; 0 without an open camera.
     int getInputSourceWidth();
     int getInputSourceHeight();

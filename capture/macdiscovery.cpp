@@ -82,7 +82,7 @@ int matchCaptureDevice(char *name)
         return -1;
     int found = -1;
     for (const VideoDevices::Slot &slot : devices) {
-        if (slot.canCapture && slot.name.contains(needle, Qt::CaseSensitive))
+        if (slot.canCapture && VideoDevices::deviceName(slot).contains(needle, Qt::CaseSensitive))
             found = slot.index;
     }
     return found;

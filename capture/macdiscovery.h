@@ -28,7 +28,8 @@ int findDevice(unsigned int vendorId, unsigned int productId, char *nameBuffer);
 int _findIt(void *, unsigned int iterator, char *nameBuffer, unsigned int vendorId,
             unsigned int productId);
 
-// Camera index of the last capture device whose name contains name
+// Camera index of the last capture device whose name (its USB product name
+// where it has one, see VideoDevices::deviceName) contains name
 // (case-sensitive), or -1. An empty or null name matches nothing.
 int matchCaptureDevice(char *name);
 

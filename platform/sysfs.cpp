@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Sysfs {
 
 QString root()
@@ -17,14 +22,46 @@ bool isSystemRoot(const QString &root)
     return QFileInfo(root).canonicalFilePath() == QLatin1String("/sys");
 }
 
-QByteArray readAttribute(const QString &dir, const char *name)
+QByteArray readFile(const QString &path, int maxBytes)
 {
-    QFile f(dir + QLatin1Char('/') + QLatin1String(name));
-    if (!f.open(QIODevice::ReadOnly))
+    // Only regular files are opened: a FIFO or device standing where a file
+    // should be would hang the caller or do something on open. The open
+    // does not block either, for one swapped in after the look.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QByteArray();
-    QByteArray data = f.read(4096);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return QByteArray();
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return QByteArray();
+    }
+    QByteArray data(qMax(maxBytes, 0), Qt::Uninitialized);
+    int got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return QByteArray();
+        }
+        if (n == 0)
+            break;
+        got += int(n);
+    }
+    ::close(fd);
+    data.truncate(got);
     if (data.isNull())
         data = QByteArray(""); // readable but empty
+    return data;
+}
+
+QByteArray readAttribute(const QString &dir, const char *name)
+{
+    QByteArray data = readFile(dir + QLatin1Char('/') + QLatin1String(name), 4096);
     while (data.endsWith('\n'))
         data.chop(1);
     return data;

@@ -14,6 +14,10 @@ QString root();
 // Whether root is this machine's own tree (device nodes in /dev belong to it).
 bool isSystemRoot(const QString &root);
 
+// The first maxBytes bytes of a regular file; null when it is no regular
+// file (a FIFO, a device, a folder) or cannot be read. Never blocks.
+QByteArray readFile(const QString &path, int maxBytes);
+
 // One attribute file, without its trailing line end; null when it cannot be
 // read. Reads at most one page, as the kernel never writes more.
 QByteArray readAttribute(const QString &dir, const char *name);

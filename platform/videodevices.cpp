@@ -29,11 +29,11 @@ struct Facts
 
 bool readFixtureFacts(const QString &dir, Facts *facts)
 {
-    QFile f(dir + QStringLiteral("/fixture-v4l2"));
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray text = Sysfs::readFile(dir + QStringLiteral("/fixture-v4l2"), 65536);
+    if (text.isNull())
         return false;
     facts->known = true;
-    const QList<QByteArray> lines = f.read(65536).split('\n');
+    const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> words = line.simplified().split(' ');
         if (words.size() >= 2 && words[0] == "caps") {
@@ -201,6 +201,41 @@ QVector<Slot> slotList(const QString &root)
         }
     }
     return list;
+}
+
+QString deviceName(const Slot &slot)
+{
+    if (!slot.usbProduct.isEmpty())
+        return QString::fromUtf8(slot.usbProduct);
+    return slot.name;
+}
+
+QString cameraName(int index, const QString &root)
+{
+    const QVector<Slot> list = slotList(root);
+    if (index < 0 || index >= list.size() || list.at(index).node.isEmpty())
+        return QString();
+    return deviceName(list.at(index));
+}
+
+QString nodePath(int index)
+{
+    return QStringLiteral("/dev/video%1").arg(index);
+}
+
+int probeCapture(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    v4l2_format format = {};
+    format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    // Setting the format is refused while another handle streams.
+    if (xioctl(fd, VIDIOC_G_FMT, &format) != 0 || xioctl(fd, VIDIOC_S_FMT, &format) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
 }
 
 bool present(const Slot &slot)

@@ -44,6 +44,23 @@ struct Slot
 // Slots 0 .. highest node index. Empty when there is no video node.
 QVector<Slot> slotList(const QString &root = Sysfs::root());
 
+// The name the capture device goes by, as the desktop's camera list shows
+// it: its USB device's product string when there is one, else the node's
+// name. The node's name alone will not do, as V4L2 cuts it to 31 bytes.
+QString deviceName(const Slot &slot);
+
+// The deviceName of camera index's node; empty when no node holds it.
+QString cameraName(int index, const QString &root = Sysfs::root());
+
+// The device node a camera index opens on this machine: "/dev/videoN".
+QString nodePath(int index);
+
+// Opens a video node the way a capture starts (read-write, then asks to
+// keep its current format) and lets it go again: 0 when both work, else the
+// errno that stopped it (EACCES: no permission; EBUSY: another program
+// captures from it; ENOENT: no such node). Never blocks.
+int probeCapture(const QString &path);
+
 // Whether the node's folder still exists.
 bool present(const Slot &slot);
 

@@ -83,7 +83,7 @@ bool bindToStorage(const IMoniker &device, PropertyBag *bag)
         return false;
     bag->devicePath = devicePathOf(slot);
     bag->description = QString::fromUtf8(slot.usbProduct);
-    bag->friendlyName = slot.name;
+    bag->friendlyName = VideoDevices::deviceName(slot);
     return true;
 }
 

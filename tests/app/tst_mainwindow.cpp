@@ -31,6 +31,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(CameraOpenError)
+
 // Answers every message box that comes up while it lives and keeps
 // "title|text" of each.
 class BoxAnswerer : public QObject
@@ -386,23 +388,67 @@ private slots:
         shot(w, "live-view");
     }
 
+    void cameraThatDoesNotOpen_data()
+    {
+        QTest::addColumn<CameraOpenError>("why");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("busy") << CameraOpenError::Busy
+                              << QStringList{"in use by another program"};
+        QTest::newRow("permission denied")
+            << CameraOpenError::PermissionDenied
+            << QStringList{"No permission", "\"video\" group", "log out and in again"};
+        QTest::newRow("other") << CameraOpenError::Failed << QStringList{"could not be opened"};
+    }
+
+    // A microscope that is there but will not open: the user hears which one
+    // and why, polling goes on, and it connects once it is free.
     void cameraThatDoesNotOpen()
     {
+        QFETCH(CameraOpenError, why);
+        QFETCH(QStringList, told);
         CameraScript script;
         script.opens = false;
+        script.openError = why;
         auto rig = liveRig(script);
         MainWindow &w = *rig->window;
-        QVERIFY(w.controller);
-        QVERIFY(!w.controller->captureThread->isRunning());
-        tick(w);
-        QVERIFY(!w.cameraTimer->isActive());
-        QTest::qWait(200);
-        QVERIFY(live(w)->pixmap(Qt::ReturnByValue).isNull());
-        // Nothing to take a photo of: nothing happens, nothing is said.
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.controller);
+        QVERIFY(w.messageLabel->isVisible());
+        const QString text = w.messageLabel->text();
+        QVERIFY2(text.contains("USB Camera (/dev/video0)"), qPrintable(text));
+        for (const QString &part : told)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        // The whole text fits in the box.
+        QVERIFY(w.messageLabel->height() >= w.messageLabel->heightForWidth(w.messageLabel->width()));
+        QVERIFY(live(w)->rect().contains(w.messageLabel->geometry()));
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(!action(w, name)->isEnabled(), name);
+        shot(w, QString("camera-not-opened-") + QTest::currentDataTag());
+
+        // Nothing to take a photo of: nothing happens.
         BoxAnswerer boxes;
         action(w, "actionPhoto")->trigger();
         QVERIFY(boxes.seen.isEmpty());
         QVERIFY(!QDir(settings()->photoDir).exists() || QDir(settings()->photoDir).isEmpty());
+
+        // Still polling, and trying again.
+        QVERIFY(w.cameraTimer->isActive());
+        const int tried = rig->camera->created;
+        tick(w);
+        QCOMPARE(rig->camera->created.load(), tried + 1);
+        QVERIFY(!w.controller);
+        QVERIFY(w.messageLabel->isVisible());
+
+        // Free again: it connects.
+        CameraScript free;
+        free.paint = paintSlide;
+        rig->camera = ScriptedCamera::install(free);
+        tick(w);
+        QVERIFY(w.controller);
+        QVERIFY(!w.messageLabel->isVisible());
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(action(w, name)->isEnabled(), name);
+        QVERIFY(waitForFrame(w));
     }
 
     void frameSizeChoice_data()
@@ -793,6 +839,10 @@ private slots:
         QTest::newRow("abc") << "abc" << "None" << 3.2f << false;
         QTest::newRow("decimal comma") << "2,5" << "None" << 3.2f << false;
         QTest::newRow("inf") << "inf" << "None" << 3.2f << false;
+        QTest::newRow("-inf") << "-inf" << "None" << 3.2f << false;
+        QTest::newRow("nan") << "nan" << "None" << 3.2f << false;
+        QTest::newRow("beyond a float") << "1e39" << "None" << 3.2f << false;
+        QTest::newRow("1e30") << "1e30" << QString::number(1e30f, 'f', 3) << 1e30f << true;
         QTest::newRow("empty") << "" << "" << 3.2f << false;
         QTest::newRow("None") << "None" << "None" << 3.2f << false;
     }
@@ -825,6 +875,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("None, nothing stored") << "None" << 0.0f << 2 << "";
         QTest::newRow("None, 3.2 stored") << "None" << 3.2f << 1 << "3.200";
+        QTest::newRow("None, nan stored") << "None" << float(qQNaN()) << 2 << "";
+        QTest::newRow("None, inf stored") << "None" << float(qInf()) << 2 << "";
         QTest::newRow("a number") << "2.000" << 2.0f << 0 << "2.000";
     }
 
@@ -859,6 +911,11 @@ private slots:
         settings()->sysMagnification = 0.5f;
         emit settings()->MagnificationChanged(0.5f);
         QCOMPARE(w.magLineEdit->text(), QString("None"));
+        for (float bad : {float(qQNaN()), float(qInf())}) {
+            settings()->sysMagnification = bad;
+            emit settings()->MagnificationChanged(bad);
+            QCOMPARE(w.magLineEdit->text(), QString("None"));
+        }
     }
 };
 

@@ -148,6 +148,54 @@ private slots:
         QCOMPARE(t.lastDeviceType, 8);
     }
 
+    void storedMagnification_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<float>("loaded");
+        QTest::newRow("nan") << QVariant("nan") << 0.0f;
+        QTest::newRow("inf") << QVariant("inf") << 0.0f;
+        QTest::newRow("-inf") << QVariant("-inf") << 0.0f;
+        QTest::newRow("nan as a number") << QVariant(qQNaN()) << 0.0f;
+        QTest::newRow("inf as a float") << QVariant(float(qInf())) << 0.0f;
+        QTest::newRow("beyond a float") << QVariant("1e39") << 0.0f;
+        QTest::newRow("1e30") << QVariant("1e30") << 1e30f;
+        QTest::newRow("2.5") << QVariant("2.5") << 2.5f;
+    }
+
+    // A store edited by hand or damaged: what is no finite number is no
+    // magnification, and stays so through the next save.
+    void storedMagnification()
+    {
+        QFETCH(QVariant, stored);
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, Flavour::AppName, "Settings");
+            store.setValue("SystemMagnification", stored);
+        }
+        GlobelSettings s;
+        QTEST(s.sysMagnification, "loaded");
+        s.saveSettings();
+        GlobelSettings t;
+        QTEST(t.sysMagnification, "loaded");
+    }
+
+    void setMagnification()
+    {
+        GlobelSettings s;
+        s.sysMagnification = 3.0f;
+        QSignalSpy spy(&s, &GlobelSettings::MagnificationChanged);
+        for (float bad : {float(qQNaN()), float(qInf()), -float(qInf())}) {
+            QVERIFY(!s.setSysMagnification(bad));
+            QCOMPARE(s.sysMagnification, 3.0f);
+        }
+        QCOMPARE(spy.size(), 0);
+        // Below 1 is stored: it means none is known.
+        QVERIFY(s.setSysMagnification(0.5f));
+        QVERIFY(s.setSysMagnification(2.0f));
+        QCOMPARE(s.sysMagnification, 2.0f);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(1).at(0).toFloat(), 2.0f);
+    }
+
     void organisationPerProgram()
     {
         QCOMPARE(QCoreApplication::applicationName(),

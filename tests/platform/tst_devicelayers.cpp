@@ -10,6 +10,10 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestDeviceLayers : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ private slots:
     void capabilityWithoutV4l2();
     void propertyBag();
     void unplugDuringWalk();
+    void probeCapture_data();
+    void probeCapture();
 };
 
 void TestDeviceLayers::sysfsRoot()
@@ -212,6 +218,36 @@ void TestDeviceLayers::unplugDuringWalk()
     for (UsbRegistry::Handle h : {first, second, it})
         UsbRegistry::release(h);
     QCOMPARE(UsbRegistry::openHandles(), 0);
+}
+
+void TestDeviceLayers::probeCapture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("error");
+    QTest::newRow("missing") << "missing" << ENOENT;
+    QTest::newRow("no permission") << "unreadable" << EACCES;
+    QTest::newRow("not a video device") << "file" << ENOTTY;
+    QTest::newRow("FIFO") << "fifo" << ENOTTY;
+}
+
+void TestDeviceLayers::probeCapture()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, error);
+    if (kind == "unreadable" && ::geteuid() == 0)
+        QSKIP("root may open any file");
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/video0";
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind != "missing") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        if (kind == "unreadable")
+            QVERIFY(f.setPermissions(QFileDevice::Permissions()));
+    }
+    QCOMPARE(VideoDevices::probeCapture(path), error);
 }
 
 ZANTREL_TEST_MAIN(TestDeviceLayers)

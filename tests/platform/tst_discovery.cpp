@@ -7,8 +7,17 @@
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +58,39 @@ int pollFoundId(QByteArray *name = nullptr)
     return index;
 }
 
+// Runs work here. Should it still be busy after a generous limit, stuck
+// opening one of the FIFOs, a writer opens them to set it free, so the test
+// fails instead of hanging. True when work came back by itself.
+bool returnsWithoutBlocking(const QStringList &fifos, const std::function<void()> &work)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> rescued{false};
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+            return;
+        while (!finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; })) {
+            for (const QString &fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    rescued = true;
+                    ::close(fd);
+                }
+            }
+        }
+    });
+    work();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    guard.join();
+    return !rescued;
+}
+
 } // namespace
 
 class TestDiscovery : public QObject
@@ -59,6 +101,8 @@ private slots:
     void foundId_data();
     void foundId();
     void realSystem();
+    void attributeThatIsNoFile_data();
+    void attributeThatIsNoFile();
 
 #if ZANTREL_WINDOWS
     void deviceIndexNeedles_data();
@@ -101,6 +145,11 @@ void TestDiscovery::foundId_data()
     QTest::newRow("two microscopes, table order second")
         << QStringList{"camera 1-1 0c45 6366 0 Scope Beta", "camera 1-2 0c45 6353 2 Scope Alpha"}
         << 2 << QByteArray("Scope Alpha");
+    // V4L2 keeps 31 bytes of it in the node's name.
+    QTest::newRow("product name longer than a node's name")
+        << QStringList{"camera 1-1 046d 0825 0 Webcam C270",
+                       "camera 1-2 0c45 6366 2 USB2.0 Digital Microscope Camera Dev"}
+        << 2 << QByteArray("USB2.0 Digital Microscope Camera Dev");
     QTest::newRow("in the USB registry, no video node yet")
         << QStringList{"camera 1-1 046d 0825 0 Webcam C270", "usb 1-2 0c45 6366 USB Camera"} << -1
         << QByteArray("USB Camera");
@@ -146,6 +195,49 @@ void TestDiscovery::realSystem()
     char buffer[128] = "None";
     QCOMPARE(findDevice(0x0C45, 0x6366, buffer), 0);
 #endif
+}
+
+void TestDiscovery::attributeThatIsNoFile_data()
+{
+    // Relative to the microscope's USB device folder.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("expected");
+
+    const QString node = "1-2:1.0/video4linux/video0/";
+    // zantrel_plus looks for the product name, ZantrelPlus for the identifiers.
+    QTest::newRow("product") << "product" << (Flavour::Windows ? 0 : -1);
+    QTest::newRow("idVendor") << "idVendor" << -1;
+    QTest::newRow("interface number") << "1-2:1.0/bInterfaceNumber" << 0;
+    QTest::newRow("node name") << node + "name" << 0;
+    QTest::newRow("node capabilities") << node + "fixture-v4l2" << 0;
+}
+
+void TestDiscovery::attributeThatIsNoFile()
+{
+    QFETCH(QString, path);
+    QFETCH(int, expected);
+    SysfsFixture sys;
+    sys.addCamera("1-2", 0x0c45, 0x6366, "USB Camera", 0,
+                  {{"YUYV", {QSize(640, 480)}}});
+    const QString relative = "devices/usb1/1-2/" + path;
+    QVERIFY(sys.makeFifo(relative));
+    sys.activate();
+
+    int index = -2;
+    bool found = false;
+    const bool returned = returnsWithoutBlocking({sys.root() + "/" + relative}, [&] {
+        index = pollFoundId();
+#if ZANTREL_WINDOWS
+        std::vector<std::pair<int, int>> sizes;
+        found = ::findDeviceSizes(0x0C45, 0x6366, sizes);
+#else
+        char name[512] = "None";
+        found = findDevice(0x0C45, 0x6366, name) != 0;
+#endif
+    });
+    QVERIFY2(returned, "discovery blocked on a FIFO");
+    QCOMPARE(index, expected);
+    QCOMPARE(found, !path.startsWith("id"));
 }
 
 #if ZANTREL_WINDOWS

@@ -18,6 +18,7 @@ bool ScriptedCamera::open(int index)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_state->openIndex = index;
+    m_openFailed = !m_script.opens;
     if (!m_script.opens)
         return false;
     m_open = true;
@@ -31,6 +32,12 @@ bool ScriptedCamera::isOpened() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_open;
+}
+
+CameraOpenError ScriptedCamera::openError() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openFailed ? m_script.openError : CameraOpenError::None;
 }
 
 bool ScriptedCamera::set(int property, double value)

@@ -28,6 +28,7 @@
 struct CameraScript
 {
     bool opens = true;                 // false: open() fails, as for a missing index
+    CameraOpenError openError = CameraOpenError::NoDevice; // the reason it then gives
     QSize size{640, 480};              // frame size right after open
     bool honoursSizeRequests = true;   // false: width/height requests change nothing
     QList<QSize> sizes;                // sizes it can deliver; empty: any size asked for
@@ -63,6 +64,7 @@ public:
 
     bool open(int index) override;
     bool isOpened() const override;
+    CameraOpenError openError() const override;
     bool set(int property, double value) override;
     double get(int property) const override;
     bool read(cv::Mat &frame) override;
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<State> m_state;
     mutable std::mutex m_mutex;
     bool m_open = false;
+    bool m_openFailed = false;
     QSize m_size;
     QSize m_requested;
     double m_fourcc;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +89,14 @@ bool SysfsFixture::makeLink(const QString &relativePath, const QString &target)
     QFile::remove(path);
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData())
            == 0;
+}
+
+bool SysfsFixture::makeFifo(const QString &relativePath)
+{
+    const QString path = root() + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
 QString SysfsFixture::addUsbDevice(const QString &busName, quint16 vendorId, quint16 productId,

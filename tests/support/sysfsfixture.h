@@ -59,6 +59,8 @@ public:
 
     // Writes (or overwrites) any file of the tree, for odd cases.
     bool writeFile(const QString &relativePath, const QByteArray &contents);
+    // Puts a FIFO at relativePath in place of whatever was there.
+    bool makeFifo(const QString &relativePath);
     // Makes a symbolic link at relativePath pointing at target (as given).
     bool makeLink(const QString &relativePath, const QString &target);
 
