@@ -21,6 +21,12 @@ namespace {
 
 const int Wait = 30000;
 
+// Buttons of a control bar by layout place: 0 stop, 1 previous, 2 play, 3 next.
+QToolButton *controlButton(PlayerControls *controls, int place)
+{
+    return qobject_cast<QToolButton *>(controls->layout()->itemAt(place)->widget());
+}
+
 // The parts of a player window a user sees and touches.
 struct PlayerParts
 {
@@ -35,13 +41,8 @@ struct PlayerParts
     {
     }
     bool complete() const { return media && video && slider && label && controls && rate; }
-    // Layout order: stop, previous, play, next.
-    QToolButton *button(int layoutIndex) const
-    {
-        return qobject_cast<QToolButton *>(controls->layout()->itemAt(layoutIndex)->widget());
-    }
-    QToolButton *stopButton() const { return button(0); }
-    QToolButton *playButton() const { return button(2); }
+    QToolButton *stopButton() const { return controlButton(controls, 0); }
+    QToolButton *playButton() const { return controlButton(controls, 2); }
 
     Player *window;
     QMediaPlayer *media;
@@ -324,7 +325,7 @@ private slots:
         PlayerControls c;
         QList<QToolButton *> b;
         for (int i = 0; i < 4; ++i)
-            b << qobject_cast<QToolButton *>(c.layout()->itemAt(i)->widget());
+            b << controlButton(&c, i);
         QVERIFY(!b[0]->isEnabled());
         QVERIFY(b[1]->isEnabled() && b[3]->isEnabled());
         QVERIFY(iconIs(b[2], QStyle::SP_MediaPlay));
@@ -354,12 +355,12 @@ private slots:
         connect(&c, &PlayerControls::stop, this, [&] { seen << "stop"; });
         connect(&c, &PlayerControls::next, this, [&] { seen << "next"; });
         connect(&c, &PlayerControls::previous, this, [&] { seen << "previous"; });
-        QTest::mouseClick(qobject_cast<QToolButton *>(c.layout()->itemAt(2)->widget()), Qt::LeftButton);
+        QTest::mouseClick(controlButton(&c, 2), Qt::LeftButton);
         QCOMPARE(seen, emitted);
 
         seen.clear();
-        QTest::mouseClick(qobject_cast<QToolButton *>(c.layout()->itemAt(3)->widget()), Qt::LeftButton);
-        QTest::mouseClick(qobject_cast<QToolButton *>(c.layout()->itemAt(1)->widget()), Qt::LeftButton);
+        QTest::mouseClick(controlButton(&c, 3), Qt::LeftButton);
+        QTest::mouseClick(controlButton(&c, 1), Qt::LeftButton);
         QCOMPARE(seen, (QStringList{"next", "previous"}));
     }
 
