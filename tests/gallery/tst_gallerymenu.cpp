@@ -179,6 +179,11 @@ private slots:
             m_pictures << file(QString("p%1.jpg").arg(i + 1));
             writePicture(m_pictures.last(), QSize(288, 200), Colours[i]);
         }
+        // The last one at 300 dots per inch, which a re-encoded copy keeps.
+        QImage dense(m_pictures[2]);
+        dense.setDotsPerMeterX(11811);
+        dense.setDotsPerMeterY(11811);
+        QVERIFY(dense.save(m_pictures[2]));
         for (int i = 1; i <= 2; ++i) {
             m_videos << file(QString("v%1").arg(i) + g_ext);
             writeAll(m_videos.last(), QByteArray("video ") + QByteArray::number(i));
@@ -404,6 +409,7 @@ private slots:
             const QImage saved = reader.read();
             QCOMPARE(saved.size(), QSize(288, 200));
             QVERIFY(saved.pixelColor(100, 100).blue() > 200);
+            QVERIFY2(qAbs(saved.dotsPerMeterX() - 11811) <= 1, qPrintable(QString::number(saved.dotsPerMeterX())));
             QCOMPARE(readAll(target) == source, sameBytes);
         }
         QCOMPARE(boxes.texts.size(), reported ? 1 : 0);
