@@ -84,7 +84,7 @@ void GlobelSettings::loadSettings()
     version = branding.value("settings/Version").toString();
 }
 
-void GlobelSettings::saveSettings()
+bool GlobelSettings::saveSettings()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QCoreApplication::applicationName(), "Settings");
@@ -97,6 +97,14 @@ void GlobelSettings::saveSettings()
     store.setValue("StillSize", QVariant(stillSize));
     store.setValue("ShowDateTimeString", QVariant(showDateTime));
     store.setValue("LastDeviceType", QVariant(lastDeviceType));
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+QString GlobelSettings::settingsFilePath()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                     QCoreApplication::applicationName(), "Settings").fileName();
 }
 
 bool GlobelSettings::setSysMagnification(float value)

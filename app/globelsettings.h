@@ -30,7 +30,9 @@ public:
 
     static GlobelSettings *instance();
 
-    void saveSettings();
+    // False when the store could not be written.
+    bool saveSettings();
+    static QString settingsFilePath();
     // Stores value as the capture magnification and emits
     // MagnificationChanged; a value that is no finite number is refused
     // (false) and the stored one stays.

@@ -1,13 +1,17 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/filecopy.h"
 #include "app/flavour.h"
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
+#include "app/pictureloader.h"
+#include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "platform/discovery.h"
 #include "platform/videodevices.h"
@@ -18,7 +22,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageWriter>
@@ -27,6 +34,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <cmath>
 #include <cstring>
@@ -642,7 +650,7 @@ void MainWindow::doCapturePhoto()
     }
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->PhotolistView->new_file(fileName);
+    ui->PhotolistView->new_file(fileName, image);
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -720,7 +728,8 @@ void MainWindow::doShowDateTime(bool on)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    GlobelSettings::instance()->saveSettings();
+    if (!GlobelSettings::instance()->saveSettings())
+        reportSettingsNotSaved();
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
     if (ui->actionVideo->isChecked() && !pm.isNull() && iconTimer->isActive())
         emit stopCapture();
@@ -728,12 +737,195 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QApplication::closeAllWindows();
 }
 
+void MainWindow::reportSettingsNotSaved()
+{
+    // Said once, when the window closes: the changes of this run are lost.
+    QMessageBox::warning(this, tr("Settings"),
+                         tr("The settings could not be saved to %1.")
+                             .arg(QDir::toNativeSeparators(GlobelSettings::settingsFilePath())));
+}
+
 // ---- later commands
 
 void MainWindow::doLang(QAction *) {}
-void MainWindow::doMouseInItem(const QString &) {}
-void MainWindow::doMouseOutItem() {}
 void MainWindow::doTimer() {}
-void MainWindow::doSelPhotoDir() {}
-void MainWindow::doSelVideoDir() {}
-void MainWindow::doImport() {}
+
+// ---- hover preview
+
+void MainWindow::doMouseInItem(const QString &fullpath)
+{
+    hovering = true;
+
+    // Nothing to show for this entry: the picture of another one must not
+    // stay up, and the size label waits for the pointer to leave.
+    auto nothingToShow = [this] {
+        doMouseOutItem();
+        hovering = true;
+    };
+    if (!QFile::exists(fullpath)) {
+        nothingToShow();
+        return;
+    }
+
+    if (fullpath != hoverPath) {
+        // The size needs only the header; the picture is decoded off the GUI
+        // thread, at the size it is shown at, and appears when it is ready.
+        const QSize size = PictureLoader::pictureSize(fullpath);
+        if (!size.isValid()) {
+            nothingToShow();
+            return;
+        }
+        hoverLabel->setPixmap(QPixmap());
+        hoverLabel->hide();
+        hoverPath = fullpath;
+        hoverLabel->setToolTip(QString::number(size.width()) + "*" + QString::number(size.height()));
+        decodeHoverPicture();
+    }
+    sizeLabel->setText(hoverLabel->toolTip());
+    showHoverPicture();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    hovering = false;
+    if (hoverPath.isEmpty())
+        return;
+    hoverPath.clear();
+    hoverLabel->setPixmap(QPixmap());
+    hoverLabel->hide();
+    hoverLabel->setFixedSize(0, 0);
+    if (controller)
+        updateSizeInfo();
+    else
+        sizeLabel->clear(); // no frames, no frame size; not the picture's either
+}
+
+void MainWindow::showHoverPicture()
+{
+    if (hoverLabel->pixmap(Qt::ReturnByValue).isNull())
+        return;
+    FrameLabel *live = ui->frameLabel;
+    // A new parent hides a widget, so only the first time.
+    if (hoverLabel->parentWidget() != live)
+        hoverLabel->setParent(live);
+    hoverLabel->setFixedSize(live->width(), live->height());
+    hoverLabel->move(0, 0);
+    hoverLabel->raise();
+    hoverLabel->show();
+}
+
+void MainWindow::decodeHoverPicture()
+{
+    if (!hoverWatcher) {
+        hoverWatcher = new QFutureWatcher<QImage>(this);
+        connect(hoverWatcher, &QFutureWatcher<QImage>::finished, this, &MainWindow::hoverPictureDecoded);
+    }
+    // One decode at a time: a pointer sweeping over the list gets the
+    // picture of the entry it stops on, not of every entry it crossed.
+    if (!hoverDecoding.isEmpty())
+        return;
+    hoverDecoding = hoverPath;
+    const QString path = hoverPath;
+    const QSize size = ui->frameLabel->size() * ui->frameLabel->devicePixelRatioF();
+    hoverWatcher->setFuture(QtConcurrent::run([path, size] { return PictureLoader::loadScaled(path, size); }));
+}
+
+void MainWindow::hoverPictureDecoded()
+{
+    const QString decoded = hoverDecoding;
+    hoverDecoding.clear();
+    if (decoded != hoverPath) {
+        if (!hoverPath.isEmpty())
+            decodeHoverPicture();
+        return;
+    }
+    // A picture damaged past its header shows nothing.
+    const QImage picture = hoverWatcher->result();
+    if (picture.isNull())
+        return;
+    hoverLabel->setPixmap(QPixmap::fromImage(picture));
+    showHoverPicture();
+}
+
+// ---- photo and video folders, import
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Photo dir = " + settings->photoDir;
+    settings->setPhotoDir(UserDialogs::existingDirectory(this, "Photo", settings->photoDir, QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << "Video dir = " + settings->videoDir;
+    settings->setVideoDir(UserDialogs::existingDirectory(this, "Video", settings->videoDir, QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doImport()
+{
+    const QStringList files = UserDialogs::openFileNames(this, tr("Select Image Files"), "",
+                                                         tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+    if (files.isEmpty())
+        return;
+
+    QStringList notImported;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString &file : files) {
+        const QString why = importPicture(file);
+        if (!why.isEmpty())
+            notImported << QDir::toNativeSeparators(file) + "\n" + why;
+    }
+    QGuiApplication::restoreOverrideCursor();
+
+    if (!notImported.isEmpty())
+        UserDialogs::warning(this, tr("Import"),
+                             tr("These files were not imported:") + "\n\n" + notImported.join("\n\n"));
+}
+
+QString MainWindow::importPicture(const QString &file)
+{
+    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString name = QFileInfo(file).fileName();
+    const QString target = folder + "/" + name;
+    PhotoView *gallery = ui->PhotolistView;
+
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(target).canonicalFilePath()) {
+        // Already in the photo folder: listed once, never copied onto itself.
+        for (const Photo *photo : gallery->photos()) {
+            if (QFileInfo(photo->fullPath).fileName() == name
+                && QFileInfo(photo->fullPath).canonicalFilePath() == canonical)
+                return QString();
+        }
+        gallery->new_file(target);
+        return QString();
+    }
+
+    const QString nativeFolder = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(folder).isDir())
+        return tr("The photo folder %1 does not exist.").arg(nativeFolder);
+    const QString taken = tr("The photo folder already holds a file named %1.").arg(name);
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return taken;
+
+    QString reason;
+    if (!PictureLoader::pictureSize(file, &reason).isValid())
+        return reason;
+
+    switch (FileCopy::copyToNewFile(file, target, &reason)) {
+    case FileCopy::Copied:
+        break;
+    case FileCopy::TargetTaken:
+        return taken;
+    case FileCopy::SourceUnreadable:
+        return tr("The file cannot be read: %1.").arg(reason);
+    case FileCopy::FolderUnwritable:
+        return tr("The photo folder %1 cannot be written: %2.").arg(nativeFolder, reason);
+    case FileCopy::WriteFailed:
+        return tr("The copy could not be written: %1.").arg(reason);
+    }
+    gallery->new_file(target);
+    return QString();
+}

@@ -12,6 +12,8 @@ class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
+template <typename T>
+class QFutureWatcher;
 class MagLineEdit;
 class Controller;
 
@@ -71,6 +73,7 @@ private slots:
     void doSelPhotoDir();
     void doSelVideoDir();
     void doImport();
+    void hoverPictureDecoded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,6 +92,14 @@ private:
     void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // Copies one chosen picture into the photo folder and lists the copy;
+    // returns why it was not imported, empty when it was.
+    QString importPicture(const QString &file);
+    // Shows the hover label over the whole live view once its picture is there.
+    void showHoverPicture();
+    // Decodes the picture at hoverPath for the hover label, on a worker thread.
+    void decodeHoverPicture();
+    void reportSettingsNotSaved();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;
@@ -96,6 +107,8 @@ private:
     MagLineEdit *magLineEdit = nullptr;
     QLabel *hoverLabel = nullptr;
     QString hoverPath;
+    QFutureWatcher<QImage> *hoverWatcher = nullptr;
+    QString hoverDecoding; // path being decoded, empty when none
     QLabel *messageLabel = nullptr;
     QAction *importAction = nullptr;
     QActionGroup *resolutionGroup = nullptr;

@@ -92,7 +92,10 @@ QImage loadToWidth(const QString &path, int width, QString *error)
     if (!checkHeader(reader, &size, error))
         return QImage();
     if (width > 0 && width != size.width()) {
-        const int height = qMax(1, int(qint64(size.height()) * width / size.width()));
+        // Rounded as QImage::scaledToWidth rounds with fast scaling, so a thumbnail scaled in
+        // memory and one decoded from the file come out the same size.
+        const qreal factor = qreal(width) / size.width();
+        const int height = qMax(1, qRound(size.height() * factor));
         reader.setScaledSize(QSize(width, height));
     }
     return decode(reader, error);

@@ -4,6 +4,7 @@
 #include "app/globelsettings.h"
 #include "app/pictureloader.h"
 #include "gallery/aviplayer.h"
+#include "gallery/datafile.h"
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
 #include "gallery/wholefile.h"
@@ -24,12 +25,52 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+
+namespace {
+
+const QSize GridSize(148, 160);
+const QSize IconSize(144, 144);
+
+// A list narrower than the grid (the picture pane once its scroll bar shows)
+// would cut thumbnails off at its edge: the grid and the icon box shrink to
+// the room there is, so every thumbnail shows whole, scaled down.
+class GridFitter : public QObject
+{
+public:
+    explicit GridFitter(QListView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const int room = m_view->viewport()->width();
+        const int width = qBound(8, room, GridSize.width());
+        if (m_view->gridSize().width() == width)
+            return;
+        m_view->setGridSize(QSize(width, GridSize.height()));
+        m_view->setIconSize(QSize(width - (GridSize.width() - IconSize.width()), IconSize.height()));
+    }
+
+    QListView *m_view;
+};
+
+} // namespace
 
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
@@ -44,8 +85,9 @@ PhotoView::PhotoView(QWidget *parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
-    setGridSize(QSize(148, 160));
-    setIconSize(QSize(144, 144));
+    setGridSize(GridSize);
+    setIconSize(IconSize);
+    new GridFitter(this);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -59,6 +101,10 @@ PhotoView::PhotoView(QWidget *parent)
     copyAction = new QAction(tr("Copy"), this);
     deleteAction = new QAction(tr("Delete"), this);
     deleteAllAction = new QAction(tr("Delete All"), this);
+
+    // A thumbnail made off the GUI thread shows as soon as it is there.
+    connect(ThumbnailMaker::instance(), &ThumbnailMaker::finished, viewport(),
+            QOverload<>::of(&QWidget::update));
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, SIGNAL(customContextMenuRequested(QPoint const &)),
@@ -99,34 +145,11 @@ QString PhotoView::thumbnailPath(const QString &fullPath)
     return dataDir() + "/" + QFileInfo(stillPath(fullPath)).fileName();
 }
 
-void PhotoView::makeThumbnail(const QString &picture, const QString &thumbnail)
-{
-    QImage image;
-    if (!image.load(picture))
-        return;
-    // A thumbnail is never remade, so a half-written one would stay broken:
-    // it is written whole or not at all.
-    QSaveFile file(thumbnail);
-    const QByteArray format = QFileInfo(thumbnail).suffix().toLower().toLatin1();
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (image.scaledToWidth(144, Qt::FastTransformation).save(&file, format.constData()) && file.flush())
-        file.commit();
-}
-
 bool PhotoView::appendIcon(Photo *photo)
 {
-    const QString thumbnail = thumbnailPath(photo->fullPath);
-    // A thumbnail once made is kept as it is, even if the picture changes.
-    bool haveThumbnail = QFileInfo::exists(thumbnail);
-    if (!haveThumbnail) {
-        makeThumbnail(stillPath(photo->fullPath), thumbnail);
-        haveThumbnail = QFileInfo::exists(thumbnail);
-    }
-
     auto *item = new QStandardItem;
-    if (haveThumbnail)
-        item->setIcon(lazyFileIcon(thumbnail));
+    // Read, or made off the GUI thread, only once the item is drawn.
+    item->setIcon(thumbnailIcon(stillPath(photo->fullPath), thumbnailPath(photo->fullPath)));
     item->setText(QFileInfo(photo->fullPath).fileName());
     item->setToolTip(photo->fullPath);
 
@@ -143,52 +166,102 @@ void PhotoView::new_file(const QString &fullPath)
     appendIcon(new Photo(fullPath));
 }
 
+void PhotoView::new_file(const QString &fullPath, const QImage &picture)
+{
+    // A thumbnail once made is kept as it is, even if the picture changes.
+    const QString thumbnail = thumbnailPath(fullPath);
+    if (!QFileInfo::exists(thumbnail))
+        ThumbnailMaker::writeFromImage(picture, thumbnail);
+    new_file(fullPath);
+}
+
 void PhotoView::listChanged()
 {
-    // Written at once, so a crash or power cut keeps what the user added or removed.
+    // Written at once, so a crash or power cut keeps what the user added or
+    // removed. Whether each file still exists is left to the last write.
     if (!loading)
-        saveData();
+        writeList(false);
+}
+
+QByteArray PhotoView::listBytes(bool onlyExisting) const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(photoList.size());
+    for (Photo *photo : qAsConst(photoList)) {
+        if (!onlyExisting || QFileInfo::exists(photo->fullPath))
+            out << *photo;
+    }
+    return bytes;
+}
+
+bool PhotoView::warnCannotWrite(const QString &file, const QString &reason)
+{
+    QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(file, reason),
+                         QMessageBox::Ok);
+    return false;
+}
+
+bool PhotoView::keepDamagedFile()
+{
+    const QString damaged = listFilePath() + ".damaged";
+    QFile file(listFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Gone meanwhile: nothing left to keep.
+        loadedDamaged = false;
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    QString error;
+    if (file.error() != QFile::NoError)
+        error = file.errorString();
+    else if (DataFile::replace(damaged, bytes, true, &error))
+        error.clear();
+    if (!error.isEmpty())
+        return warnCannotWrite(damaged, error);
+    loadedDamaged = false;
+    return true;
+}
+
+bool PhotoView::writeList(bool onlyExisting)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QByteArray bytes = listBytes(onlyExisting);
+    QGuiApplication::restoreOverrideCursor();
+    if (bytes == savedBytes)
+        return true;
+
+    QDir().mkpath(dataDir());
+    // Entries after the damage were dropped at loading; the damaged file
+    // keeps them for whoever can mend it.
+    if (loadedDamaged && !keepDamagedFile())
+        return false;
+
+    // The old file stays until the new one is complete, and a link under
+    // the list's name is replaced, never written through.
+    QString error;
+    if (!DataFile::replace(listFilePath(), bytes, true, &error))
+        return warnCannotWrite(listFilePath(), error);
+    savedBytes = bytes;
+    return true;
 }
 
 bool PhotoView::saveData()
 {
-    QDir().mkpath(dataDir());
-
-    // The old file stays until the new one is complete.
-    QSaveFile file(listFilePath());
-    auto warn = [this, &file] {
-        QMessageBox::warning(this, QString(),
-                             tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()),
-                             QMessageBox::Ok);
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return warn();
-
-    QDataStream out(&file);
-    out << qint32(photoList.size());
-
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    for (Photo *photo : qAsConst(photoList)) {
-        if (QFileInfo::exists(photo->fullPath))
-            out << *photo;
-    }
-    QGuiApplication::restoreOverrideCursor();
-
-    // commit() alone misses a short write while flushing its buffer: flush
-    // first. Without a commit the unfinished file is removed.
-    if (out.status() != QDataStream::Ok || !file.flush() || !file.commit())
-        return warn();
-    return true;
+    return writeList(true);
 }
 
 bool PhotoView::loadData()
 {
     QDir().mkpath(dataDir());
+    // Loading is a start: what failed in an earlier one may work now.
+    ThumbnailMaker::instance()->retryFailed();
 
     QFile file(listFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        savedBytes = listBytes(false);
         return true;
+    }
 
     QDataStream in(&file);
     // Entries are read to the end of the file; the count may be stale.
@@ -207,7 +280,9 @@ bool PhotoView::loadData()
         else
             delete photo;
     }
+    loadedDamaged = in.status() != QDataStream::Ok;
     loading = false;
+    savedBytes = listBytes(false);
     QGuiApplication::restoreOverrideCursor();
     return true;
 }

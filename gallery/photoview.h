@@ -10,6 +10,7 @@
 class Photo;
 class PreviewWindow;
 class QAction;
+class QImage;
 class QStandardItemModel;
 class QUrl;
 
@@ -25,6 +26,9 @@ public:
 
     bool appendIcon(Photo *photo);
     void new_file(const QString &fullPath);
+    // A new photo whose picture is still in memory: its thumbnail is scaled
+    // from it instead of reading the file back.
+    void new_file(const QString &fullPath, const QImage &picture);
 
     bool loadData();
     bool saveData();
@@ -76,8 +80,11 @@ private slots:
 
 private:
     static QString stillPath(const QString &fullPath);
-    static void makeThumbnail(const QString &picture, const QString &thumbnail);
     void listChanged();
+    QByteArray listBytes(bool onlyExisting) const;
+    bool writeList(bool onlyExisting);
+    bool keepDamagedFile();
+    bool warnCannotWrite(const QString &file, const QString &reason);
 
     QStandardItemModel *itemModel = nullptr;
     QList<Photo *> photoList;
@@ -94,6 +101,12 @@ private:
 
     // appendIcon does not write the file while loadData fills the list.
     bool loading = false;
+    // The list as loaded or last written; null until then. Unchanged
+    // content is not written again.
+    QByteArray savedBytes;
+    // The loaded file stopped at damage; it is kept beside before the
+    // first write replaces it.
+    bool loadedDamaged = false;
 
     void openPicture(const QModelIndex &index);
     void openVideo(const QModelIndex &index);

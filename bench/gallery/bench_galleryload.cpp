@@ -1,5 +1,5 @@
 // Load time of a gallery list of 10,000 entries whose thumbnails exist,
-// against an empty list. Prints figures only.
+// against an empty list, and what an addition to it costs. Prints figures only.
 
 #include "app/flavour.h"
 #include "gallery/photoview.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QVector>
 #include <algorithm>
 #include <cstdio>
 
@@ -111,16 +112,36 @@ int main(int argc, char *argv[])
         shown = timer.nsecsElapsed() / 1e6;
     }
 
-    // Every addition rewrites the list file.
-    double added = 0;
+    // Every addition rewrites the list file (without checking each entry's
+    // file); a new photo's thumbnail is scaled from the picture in memory.
+    double added = 0, addedMedian = 0;
+    QVector<double> newPhoto;
     {
         PhotoView view;
         view.setObjectName("PhotolistView");
         view.loadData();
-        QElapsedTimer timer;
-        timer.start();
-        view.new_file(paths.first());
-        added = timer.nsecsElapsed() / 1e6;
+        QVector<double> additions;
+        for (int run = 0; run < Runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            view.new_file(paths[run]);
+            additions << timer.nsecsElapsed() / 1e6;
+        }
+        std::sort(additions.begin(), additions.end());
+        added = additions.first();
+        addedMedian = additions[additions.size() / 2];
+
+        QImage frame(2592, 1944, QImage::Format_RGB32);
+        frame.fill(QColor(40, 90, 160));
+        for (int run = 0; run < Runs; ++run) {
+            const QString name = QString("new%1.jpg").arg(run);
+            copyBytes(picture, pictures + "/" + name);
+            QElapsedTimer t;
+            t.start();
+            view.new_file(pictures + "/" + name, frame);
+            newPhoto << t.nsecsElapsed() / 1e6;
+        }
+        std::sort(newPhoto.begin(), newPhoto.end());
     }
 
     std::printf("%s: gallery list load, best of %d runs\n", Flavour::ProgramName, Runs);
@@ -128,7 +149,9 @@ int main(int argc, char *argv[])
     std::printf("  empty list:        %.3f ms\n", empty);
     std::printf("  per entry:         %.1f us (aim: under 100 us)\n",
                 (full - empty) * 1000.0 / std::max(1, loaded));
-    std::printf("  one addition to it, file written: %.1f ms\n", added);
+    std::printf("  one addition to it, file written: %.1f / %.1f ms (min / median)\n", added, addedMedian);
+    std::printf("  a new 2592 x 1944 photo added, thumbnail from memory: %.1f / %.1f ms (min / median)\n",
+                newPhoto.first(), newPhoto[newPhoto.size() / 2]);
     std::printf("  first paint of a 600 x 480 list afterwards: %.1f ms\n", shown);
     return 0;
 }

@@ -2,9 +2,11 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/sysfsfixture.h"
@@ -21,15 +23,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(CameraOpenError)
 
@@ -57,6 +64,86 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Stands in for the user at the folder, file and message dialogs while it
+// lives, and keeps what each was asked.
+class DialogStandIn
+{
+public:
+    QString folder;        // answer of a folder dialog; empty: cancelled
+    QStringList files;     // answer of the file dialog; empty: cancelled
+    QStringList asked;     // "caption|start folder|filter or options" of each dialog
+    QStringList warnings;  // "title|text" of each message
+    QWidget *parent = nullptr;
+
+    DialogStandIn()
+    {
+        UserDialogs::Answers a;
+        a.existingDirectory = [this](QWidget *p, const QString &caption, const QString &dir,
+                                     QFileDialog::Options options) {
+            parent = p;
+            asked << caption + "|" + dir + "|" + (options == QFileDialog::ShowDirsOnly ? "dirs only" : "other");
+            return folder;
+        };
+        a.openFileNames = [this](QWidget *p, const QString &caption, const QString &dir, const QString &filter) {
+            parent = p;
+            asked << caption + "|" + dir + "|" + filter;
+            return files;
+        };
+        a.warning = [this](QWidget *, const QString &title, const QString &text) { warnings << title + "|" + text; };
+        UserDialogs::setAnswers(a);
+    }
+    ~DialogStandIn() { UserDialogs::setAnswers({}); }
+};
+
+namespace {
+
+QString writePicture(const QString &path, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path) ? path : QString();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every name in a folder, hidden ones too.
+QStringList namesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// The pointer moves onto an entry of a gallery list (nudged within it).
+void pointAt(PhotoView *view, int row, QPoint nudge = QPoint())
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->doItemsLayout();
+    view->scrollTo(index);
+    const QPoint pos = view->visualRect(index).center() + nudge;
+    QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+}
+
+void pointerLeaves(PhotoView *view)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+}
+
+bool mostly(const QColor &c, const QColor &want)
+{
+    return qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40
+           && qAbs(c.blue() - want.blue()) < 40;
+}
+
+} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -916,6 +1003,452 @@ private slots:
             emit settings()->MagnificationChanged(bad);
             QCOMPARE(w.magLineEdit->text(), QString("None"));
         }
+    }
+
+    // ---- hover preview
+
+    void hoverPreview()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString frameSize = sizeText(firstSize());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString big = writePicture(settings()->photoDir + "/big.jpg", QSize(2000, 1500), Qt::red);
+        const QString small = writePicture(settings()->photoDir + "/small.png", QSize(300, 200), Qt::blue);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(big);
+        photos->new_file(small);
+        const int first = rows(photos) - 2;
+        QLabel *hover = w.hoverLabel;
+        FrameLabel *view = live(w);
+
+        pointAt(photos, first);
+        // The size is known at once, from the header.
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QCOMPARE(hover->parentWidget(), view);
+        QCOMPARE(hover->geometry(), view->rect());
+        QCOMPARE(view->childAt(view->rect().center()), hover);
+        // Decoded at the size it is shown at, not at the photo's.
+        QCOMPARE(hover->pixmap(Qt::ReturnByValue).size(), view->size());
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::red));
+        const qint64 shown = hover->pixmap(Qt::ReturnByValue).cacheKey();
+
+        // Moving across the same entry reads nothing again, whatever the file now holds.
+        writePicture(big, QSize(100, 100), Qt::green);
+        pointAt(photos, first, QPoint(2, 1));
+        QVERIFY(w.hoverDecoding.isEmpty());
+        QCOMPARE(hover->pixmap(Qt::ReturnByValue).cacheKey(), shown);
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        // Frames go on; the size label keeps the picture's size.
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
+        shot(w, "hover");
+
+        // The next entry: its size at once, the last picture gone until the new one is there.
+        pointAt(photos, first + 1);
+        QCOMPARE(w.sizeLabel->text(), QString("300*200"));
+        QVERIFY(!hover->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::blue));
+
+        pointerLeaves(photos);
+        QVERIFY(!hover->isVisible());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+
+        // Back on the first entry after leaving: read afresh.
+        pointAt(photos, first);
+        QCOMPARE(w.sizeLabel->text(), QString("100*100"));
+        QTRY_VERIFY_WITH_TIMEOUT(hover->isVisible(), engineWait);
+        QVERIFY(mostly(hover->grab().toImage().pixelColor(20, 20), Qt::green));
+    }
+
+    // Pictures still being decoded when the pointer has moved on never show.
+    void hoverSweep()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < colours.size(); ++i)
+            photos->new_file(writePicture(settings()->photoDir + QString("/%1.jpg").arg(i),
+                                          QSize(1600 + i * 8, 1200), colours.at(i)));
+        const int first = rows(photos) - colours.size();
+        auto settled = [&] { return QTest::qWaitFor([&] { return w.hoverDecoding.isEmpty(); }, engineWait); };
+
+        for (int i = 0; i < colours.size(); ++i)
+            pointAt(photos, first + i);
+        QVERIFY(settled());
+        QVERIFY(w.hoverLabel->isVisible());
+        QVERIFY(mostly(w.hoverLabel->grab().toImage().pixelColor(20, 20), Qt::blue));
+        QCOMPARE(w.sizeLabel->text(), QString("1616*1200"));
+
+        pointAt(photos, first);
+        pointerLeaves(photos);
+        QVERIFY(settled());
+        QVERIFY(!w.hoverLabel->isVisible());
+        QCOMPARE(w.sizeLabel->text(), QString());
+
+        // A window closed while a decode runs gets nothing delivered later.
+        auto other = std::make_unique<MainWindow>();
+        other->show();
+        pointAt(gallery(*other, "PhotolistView"), first);
+        QVERIFY(!other->hoverDecoding.isEmpty());
+        other.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(engineWait));
+        QCoreApplication::processEvents();
+    }
+
+    void hoverWithoutPicture_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("file deleted") << true;
+        QTest::newRow("not a picture") << false;
+    }
+
+    // Nothing shown, and the size label waits for the pointer to leave.
+    void hoverWithoutPicture()
+    {
+        QFETCH(bool, deleted);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString frameSize = sizeText(firstSize());
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString good = writePicture(settings()->photoDir + "/good.jpg", QSize(64, 48), Qt::red);
+        const QString bad = writePicture(settings()->photoDir + "/bad.jpg", QSize(64, 48), Qt::red);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(good);
+        photos->new_file(bad);
+        const int badRow = rows(photos) - 1;
+        if (deleted) {
+            QVERIFY(QFile::remove(bad));
+        } else {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("no picture here");
+        }
+
+        pointAt(photos, badRow);
+        QVERIFY(!w.hoverLabel->isVisible());
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QCOMPARE(w.sizeLabel->text(), frameSize);
+
+        // Straight from a shown picture: that picture and its size go.
+        pointAt(photos, badRow - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hoverLabel->isVisible(), engineWait);
+        QCOMPARE(w.sizeLabel->text(), QString("64*48"));
+        pointAt(photos, badRow);
+        QVERIFY(!w.hoverLabel->isVisible());
+        QVERIFY(w.sizeLabel->text() != QString("64*48"));
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QVERIFY(w.sizeLabel->text() != QString("1000*700"));
+
+        pointerLeaves(photos);
+        w.updateFrame(QImage(1000, 700, QImage::Format_RGB888));
+        QCOMPARE(w.sizeLabel->text(), QString("1000*700"));
+    }
+
+    void hoverWithoutMicroscope()
+    {
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        tick(w);
+        QVERIFY(w.messageLabel->isVisible());
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString picture = writePicture(settings()->photoDir + "/p.png", QSize(120, 90), Qt::blue);
+        PhotoView *photos = gallery(w, "PhotolistView");
+        photos->new_file(picture);
+        FrameLabel *view = live(w);
+
+        pointAt(photos, rows(photos) - 1);
+        QCOMPARE(w.sizeLabel->text(), QString("120*90"));
+        // Over the no-device message, not under it.
+        QTRY_COMPARE_WITH_TIMEOUT(view->childAt(view->rect().center()), w.hoverLabel, engineWait);
+        tick(w); // the message is put up again while the polling goes on
+        QCOMPARE(view->childAt(view->rect().center()), w.hoverLabel);
+        pointerLeaves(photos);
+        QCOMPARE(view->childAt(view->rect().center()), w.messageLabel);
+        // No frame size to go back to: not the picture's size either.
+        QCOMPARE(w.sizeLabel->text(), QString());
+
+        // The video list has no preview.
+        emit gallery(w, "VideolistView")->mouseInItem(picture);
+        QVERIFY(!w.hovering);
+        QVERIFY(w.hoverDecoding.isEmpty());
+        QVERIFY(!w.hoverLabel->isVisible());
+    }
+
+    // ---- photo and video folders
+
+    void folderChoice_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("photos, chosen") << "actionPhotos_Directory" << true << true;
+        QTest::newRow("photos, cancelled") << "actionPhotos_Directory" << true << false;
+        QTest::newRow("videos, chosen") << "actionVideos_Directory" << false << true;
+        QTest::newRow("videos, cancelled") << "actionVideos_Directory" << false << false;
+    }
+
+    void folderChoice()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, photo);
+        QFETCH(bool, answered);
+        MainWindow w;
+        const QString photoDir = settings()->photoDir;
+        const QString videoDir = settings()->videoDir;
+        DialogStandIn user;
+        if (answered)
+            user.folder = m_folders->path() + "/chosen";
+
+        action(w, qPrintable(command))->trigger();
+
+        QCOMPARE(user.asked, QStringList((photo ? "Photo|" + photoDir : "Video|" + videoDir) + "|dirs only"));
+        QCOMPARE(user.parent, &w);
+        QCOMPARE(settings()->photoDir, photo && answered ? user.folder : photoDir);
+        QCOMPARE(settings()->videoDir, !photo && answered ? user.folder : videoDir);
+    }
+
+    void capturesGoToChosenFolders()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        PhotoView *videos = gallery(w, "VideolistView");
+        action(w, "actionPhoto")->trigger();
+        QCOMPARE(QDir(settings()->photoDir).entryList(QDir::Files).size(), 1);
+        const QString older = photos->photos().last()->fullPath;
+
+        DialogStandIn user;
+        user.folder = m_folders->path() + "/new photos";
+        action(w, "actionPhotos_Directory")->trigger();
+        user.folder = m_folders->path() + "/new videos";
+        action(w, "actionVideos_Directory")->trigger();
+
+        action(w, "actionPhoto")->trigger();
+        const QStringList taken = QDir(m_folders->path() + "/new photos").entryList(QDir::Files);
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(photos->photos().last()->fullPath, m_folders->path() + "/new photos/" + taken.first());
+        QCOMPARE(photos->photos().at(photos->photos().size() - 2)->fullPath, older);
+        QVERIFY(QFileInfo::exists(older));
+
+        QAction *video = action(w, "actionVideo");
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+        QVERIFY(waitForMoreFrames(w));
+        video->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        const QFileInfo recorded(videos->photos().last()->fullPath);
+        QCOMPARE(recorded.absolutePath(), m_folders->path() + "/new videos");
+        QVERIFY(recorded.exists());
+        QVERIFY(user.warnings.isEmpty());
+    }
+
+    // ---- import
+
+    void importPictures()
+    {
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        const QString photoDir = settings()->photoDir;
+        QVERIFY(QDir().mkpath(photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        DialogStandIn user;
+        // Chosen in this order, not the alphabet's.
+        user.files << writePicture(from + "/z-first.png", QSize(40, 30), Qt::blue)
+                   << writePicture(from + "/a-second.jpg", QSize(50, 20), Qt::red);
+        QList<Qt::CursorShape> cursors;
+        connect(photos->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+            cursors << (QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                          : Qt::ArrowCursor);
+        });
+
+        w.importAction->trigger();
+
+        QCOMPARE(user.asked, QStringList("Select Image Files||Jpeg Files (*.jpg);;PNG file(*.png)"));
+        QCOMPARE(user.parent, &w);
+        QVERIFY2(user.warnings.isEmpty(), qPrintable(user.warnings.join("\n")));
+        QCOMPARE(rows(photos), before + 2);
+        QCOMPARE(photos->photos().at(before)->fullPath, photoDir + "/z-first.png");
+        QCOMPARE(photos->photos().at(before + 1)->fullPath, photoDir + "/a-second.jpg");
+        for (const QString &name : {"z-first.png", "a-second.jpg"})
+            QCOMPARE(contents(photoDir + "/" + name), contents(from + "/" + name));
+        // Nothing else in the folder: no piece of a copy left behind.
+        QCOMPARE(namesIn(photoDir), QStringList({"a-second.jpg", "z-first.png"}));
+        QCOMPARE(cursors, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        // Cancelled: nothing.
+        user.files.clear();
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 2);
+        QVERIFY(user.warnings.isEmpty());
+    }
+
+    void importRefused_data()
+    {
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("name taken") << "taken" << "already holds a file named odd.jpg";
+        QTest::newRow("name taken by a dangling link") << "link" << "already holds a file named odd.jpg";
+        QTest::newRow("not a picture") << "text" << "not a picture";
+        QTest::newRow("removed after it was chosen") << "gone" << "does not exist";
+        QTest::newRow("photo folder missing") << "no folder" << "does not exist";
+        QTest::newRow("photo folder unwritable") << "unwritable" << "cannot be written";
+    }
+
+    // The file beside it still comes in; one message names the one that did not, and why.
+    void importRefused()
+    {
+        QFETCH(QString, problem);
+        QFETCH(QString, reason);
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        const QString good = writePicture(from + "/good.jpg", QSize(30, 20), Qt::red);
+        const QString odd = writePicture(from + "/odd.jpg", QSize(30, 20), Qt::blue);
+        QString &photoDir = settings()->photoDir;
+        const bool folderProblem = problem == "no folder" || problem == "unwritable";
+        if (problem == "unwritable")
+            photoDir = "/proc/self";
+        else if (problem != "no folder")
+            QVERIFY(QDir().mkpath(photoDir));
+        const QString there = photoDir + "/odd.jpg";
+        const QString linkTarget = m_folders->path() + "/outside.jpg";
+        if (problem == "taken")
+            writePicture(there, QSize(8, 8), Qt::green);
+        else if (problem == "link")
+            QVERIFY(QFile::link(linkTarget, there));
+        else if (problem == "text") {
+            QFile f(odd);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("shopping list");
+        }
+        else if (problem == "gone")
+            QVERIFY(QFile::remove(odd));
+        const QByteArray thereBefore = contents(there);
+
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << odd << good;
+        w.importAction->trigger();
+
+        QCOMPARE(user.warnings.size(), 1);
+        const QString message = user.warnings.first();
+        QVERIFY2(message.startsWith("Import|") && message.contains(odd) && message.contains(reason),
+                 qPrintable(message));
+        QCOMPARE(message.contains(good), folderProblem);
+        QCOMPARE(rows(photos), before + (folderProblem ? 0 : 1));
+        if (!folderProblem)
+            QCOMPARE(photos->photos().last()->fullPath, photoDir + "/good.jpg");
+        // What was there stays as it was; nothing is written through a link.
+        QCOMPARE(contents(there), thereBefore);
+        QVERIFY(!QFileInfo::exists(linkTarget));
+        if (!folderProblem) {
+            const bool stays = problem == "taken" || problem == "link";
+            QCOMPARE(namesIn(photoDir), stays ? QStringList({"good.jpg", "odd.jpg"}) : QStringList("good.jpg"));
+        }
+    }
+
+    // A picture that is already in the photo folder is listed once, never copied onto itself.
+    void importFromPhotoFolder()
+    {
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString inPlace = writePicture(settings()->photoDir + "/here.jpg", QSize(30, 20), Qt::red);
+        const QByteArray bytes = contents(inPlace);
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << inPlace;
+
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 1);
+        QCOMPARE(photos->photos().last()->fullPath, inPlace);
+        w.importAction->trigger();
+        QCOMPARE(rows(photos), before + 1);
+
+        QVERIFY(user.warnings.isEmpty());
+        QCOMPARE(contents(inPlace), bytes);
+        QCOMPARE(namesIn(settings()->photoDir), QStringList("here.jpg"));
+    }
+
+    // A disk that fills during the copy leaves no cut file under the picture's name.
+    void importOntoFullDisk()
+    {
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        QImage noise(600, 600, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x + y * 31) % 255));
+        const QString big = from + "/big.jpg";
+        QVERIFY(noise.save(big, "JPG", 100));
+        QVERIFY(QFileInfo(big).size() > 200 * 1024);
+
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        DialogStandIn user;
+        user.files << big;
+
+        // Writes past 64 KiB fail as on a full disk.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = old;
+        cap.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &cap), 0);
+        w.importAction->trigger();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(user.warnings.size(), 1);
+        QVERIFY2(user.warnings.first().contains(big) && user.warnings.first().contains("could not be written"),
+                 qPrintable(user.warnings.first()));
+        QCOMPARE(rows(photos), before);
+        QCOMPARE(namesIn(settings()->photoDir), QStringList());
+    }
+
+    void unwritableSettingsSaidOnce()
+    {
+        // A folder where the store's file goes: nothing can be saved.
+        const QString store = GlobelSettings::settingsFilePath();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store));
+        {
+            SysfsFixture sys;
+            sys.activate();
+            BoxAnswerer boxes;
+            {
+                MainWindow w;
+                w.show();
+                QVERIFY(w.close());
+            }
+            // The two unchanged, empty gallery lists are not written, so they
+            // add no warning of their own.
+            QCOMPARE(boxes.seen, QStringList("Settings|The settings could not be saved to "
+                                             + QDir::toNativeSeparators(store) + "."));
+        }
+        QVERIFY(QDir(store).removeRecursively());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/thumbnailicon.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -103,6 +104,24 @@ inline QStringList rowPaths(const PhotoView &view)
     for (int row = 0; row < view.model()->rowCount(); ++row)
         paths << view.model()->index(row, 0).data(Qt::ToolTipRole).toString();
     return paths;
+}
+
+// The row's icon once drawing has asked for it and the thumbnail maker has
+// finished what that asked of it.
+inline QIcon shownIcon(const PhotoView &view, int row)
+{
+    const QIcon icon = view.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+    icon.actualSize(QSize(144, 144));
+    ThumbnailMaker::instance()->waitForDone();
+    icon.actualSize(QSize(144, 144));
+    return icon;
+}
+
+// Every row's icon, as a list scrolled through once.
+inline void showAllIcons(const PhotoView &view)
+{
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        shownIcon(view, row);
 }
 
 } // namespace GalleryFixture

@@ -6,9 +6,12 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/gallery/galleryfixture.h"
+#include "tests/support/addressspacecap.h"
+#include "tests/support/picturebombs.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -16,44 +19,6 @@
 
 using namespace GalleryFixture;
 
-namespace {
-
-// Keeps the process's address space within headroom bytes of what it uses
-// now, while it lives.
-class AddressSpaceCap
-{
-public:
-    explicit AddressSpaceCap(qint64 headroom)
-    {
-        QFile status("/proc/self/status");
-        qint64 used = -1;
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &line : status.readAll().split('\n')) {
-                if (line.startsWith("VmSize:"))
-                    used = line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
-            }
-        }
-        if (used <= 0 || getrlimit(RLIMIT_AS, &m_saved) != 0)
-            return;
-        struct rlimit cap = m_saved;
-        const rlim_t wanted = rlim_t(used + headroom);
-        if (cap.rlim_max == RLIM_INFINITY || wanted < cap.rlim_max)
-            cap.rlim_cur = wanted;
-        m_active = setrlimit(RLIMIT_AS, &cap) == 0;
-    }
-    ~AddressSpaceCap()
-    {
-        if (m_active)
-            setrlimit(RLIMIT_AS, &m_saved);
-    }
-    bool active() const { return m_active; }
-
-private:
-    struct rlimit m_saved = {};
-    bool m_active = false;
-};
-
-} // namespace
 
 class TestGalleryListFile : public QObject
 {
@@ -242,6 +207,7 @@ private slots:
         small.rlim_cur = 40;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         v->new_file(paths[1]);
+        shownIcon(*v, 1);
         const bool saved2 = v->saveData();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
@@ -260,10 +226,8 @@ private slots:
         v->new_file(paths[2]);
         QCOMPARE(readAll(dbFile()), listFile(3, paths));
         v.reset();
-        loaded();
-        QCOMPARE(QImage(thumbnail).width(), 144);
-        v.reset();
-        loaded();
+        v = loaded();
+        showAllIcons(*v);
         QCOMPARE(QImage(thumbnail).width(), 144);
     }
 
@@ -346,6 +310,7 @@ private slots:
 
         auto v = loaded();
         v->new_file(picture);
+        QVERIFY(!shownIcon(*v, 0).isNull());
         QImage made(thumbnail);
         QCOMPARE(made.size(), QSize(144, 100));
         const QByteArray bytes = readAll(thumbnail);
@@ -354,6 +319,7 @@ private slots:
         writePicture(picture, QSize(50, 50), Qt::yellow);
         v->new_file(picture);
         v->new_file(other);
+        showAllIcons(*v);
         QCOMPARE(readAll(thumbnail), bytes);
         QCOMPARE(v->photos().size(), 3);
 
@@ -374,7 +340,39 @@ private slots:
         v->new_file(path);
         QCOMPARE(entryPaths(*v), QStringList{path});
         QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
-        QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(shownIcon(*v, 0).isNull());
+        QVERIFY(!QFile::exists(PhotoView::dataDir() + "/broken.jpg"));
+    }
+
+    void pictureBombsGetNoThumbnail()
+    {
+        const QString fine = file("fine.jpg");
+        writePicture(fine);
+        const QStringList bombs{file("bomb.jpg"), file("bomb.png"), file("bomb.gif")};
+        writeAll(bombs[0], PictureBombs::jpeg(QSize(65000, 65000)));
+        writeAll(bombs[1], PictureBombs::png(QSize(30000, 30000)));
+        writeAll(bombs[2], PictureBombs::gif(QSize(65535, 65535)));
+        const QStringList all = QStringList{fine} + bombs;
+        writeAll(dbFile(), listFile(4, all));
+
+        // Twice: a refused picture is refused again at the next start, as cheaply.
+        for (int start = 0; start < 2; ++start) {
+            std::unique_ptr<PhotoView> v;
+            {
+                // Any of them decoded would take gigabytes.
+                AddressSpaceCap cap(qint64(512) << 20);
+                QVERIFY(cap.active());
+                v = loaded();
+                showAllIcons(*v);
+            }
+            QCOMPARE(entryPaths(*v), all);
+            QVERIFY(!shownIcon(*v, 0).isNull());
+            QCOMPARE(QImage(PhotoView::thumbnailPath(fine)).width(), 144);
+            for (int row = 1; row < 4; ++row) {
+                QVERIFY(shownIcon(*v, row).isNull());
+                QVERIFY(!QFile::exists(PhotoView::thumbnailPath(all[row])));
+            }
+        }
     }
 
     void videoShowsItsStill_data()
@@ -396,7 +394,7 @@ private slots:
             v->new_file(video);
             QCOMPARE(v->model()->index(0, 0).data(Qt::DisplayRole).toString(), "clip" + extension);
             QCOMPARE(v->model()->index(0, 0).data(Qt::ToolTipRole).toString(), video);
-            QVERIFY(v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+            QVERIFY(shownIcon(*v, 0).isNull());
         }
         QVERIFY(QDir(PhotoView::dataDir()).entryList(QDir::Files).filter(".jpg").isEmpty());
 
@@ -404,11 +402,231 @@ private slots:
         writePicture(still);
         auto v = loaded("VideolistView");
         QCOMPARE(entryPaths(*v), QStringList{video});
+        const bool shown = !shownIcon(*v, 0).isNull();
         QCOMPARE(QFile::exists(PhotoView::dataDir() + "/clip.jpg"), isVideo);
         QCOMPARE(PhotoView::thumbnailPath(video),
                  PhotoView::dataDir() + (isVideo ? "/clip.jpg" : "/clip" + extension));
-        QCOMPARE(!v->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull(),
-                 isVideo);
+        QCOMPARE(shown, isVideo);
+    }
+
+    void thumbnailsWaitUntilDrawn()
+    {
+        // A start with many missing thumbnails makes none of them itself.
+        const QStringList paths = pictures(3);
+        writeAll(dbFile(), listFile(3, paths));
+        auto v = loaded();
+        QCOMPARE(entryPaths(*v), paths);
+        ThumbnailMaker::instance()->waitForDone();
+        QVERIFY(QDir(PhotoView::dataDir()).entryList({"*.jpg"}, QDir::Files).isEmpty());
+
+        // The one drawn is made, and its view is told to draw again.
+        QSignalSpy made(ThumbnailMaker::instance(), &ThumbnailMaker::finished);
+        QVERIFY(!shownIcon(*v, 1).isNull());
+        QCOMPARE(QDir(PhotoView::dataDir()).entryList({"*.jpg"}, QDir::Files), QStringList{"p2.jpg"});
+        QTRY_COMPARE(made.count(), 1);
+        QCOMPARE(made.first().at(0).toString(), PhotoView::thumbnailPath(paths[1]));
+    }
+
+    void newPhotoThumbnailFromMemory()
+    {
+        // The file on disk cannot be read back: only the picture in memory
+        // can give the thumbnail.
+        const QString path = file("a/photo.jpg");
+        const QString other = file("b/photo.jpg");
+        writeAll(path, "not yet a picture");
+        writeAll(other, "not a picture either");
+        QImage picture(288, 200, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString thumbnail = PhotoView::dataDir() + "/photo.jpg";
+
+        auto v = loaded();
+        v->new_file(path, picture);
+        const QImage made(thumbnail);
+        QCOMPARE(made.size(), QSize(144, 100));
+        QVERIFY(made.pixelColor(72, 50).red() > 200);
+
+        // An existing thumbnail stays as it is.
+        const QByteArray bytes = readAll(thumbnail);
+        picture.fill(Qt::green);
+        v->new_file(other, picture);
+        QCOMPARE(readAll(thumbnail), bytes);
+        QCOMPARE(entryPaths(*v), (QStringList{path, other}));
+    }
+
+    void linksAreReplacedNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("fromMemory");
+        QTest::addColumn<bool>("replaced");
+
+        QTest::newRow("list file, link to a file") << "PhotolistView.db" << false << false << true;
+        QTest::newRow("list file, dangling link") << "PhotolistView.db" << true << false << true;
+        QTest::newRow("damaged copy, link to a file") << "PhotolistView.db.damaged" << false << false << true;
+        QTest::newRow("thumbnail from the file, dangling link") << "p1.jpg" << true << false << true;
+        QTest::newRow("thumbnail from memory, dangling link") << "p1.jpg" << true << true << true;
+        // An existing thumbnail is only read, never written.
+        QTest::newRow("thumbnail, link to a file") << "p1.jpg" << false << false << false;
+    }
+
+    void linksAreReplacedNotFollowed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dangling);
+        QFETCH(bool, fromMemory);
+        QFETCH(bool, replaced);
+
+        const QStringList paths = pictures(2);
+        const QString outside = file("elsewhere/precious.jpg");
+        QByteArray precious;
+        if (!dangling) {
+            writePicture(outside, QSize(40, 40), Qt::green);
+            precious = readAll(outside);
+        }
+        QDir().mkpath(PhotoView::dataDir());
+        if (name.endsWith(".damaged"))
+            writeAll(dbFile(), listFile(2, {paths[1]}) + QByteArray::fromHex("fffffffe00"));
+        const QString link = PhotoView::dataDir() + "/" + name;
+        QVERIFY(QFile::link(outside, link));
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        {
+            auto v = loaded();
+            if (fromMemory) {
+                QImage picture(288, 200, QImage::Format_RGB32);
+                picture.fill(Qt::blue);
+                v->new_file(paths[0], picture);
+            } else {
+                v->new_file(paths[0]);
+            }
+            showAllIcons(*v);
+        }
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QCOMPARE(QFile::exists(outside), !dangling);
+        QCOMPARE(readAll(outside), precious);
+        QCOMPARE(QFileInfo(link).isSymLink(), !replaced);
+        if (replaced)
+            QVERIFY(QFileInfo(link).isFile());
+        if (name == "PhotolistView.db") {
+            auto v = loaded();
+            QCOMPARE(entryPaths(*v), QStringList{paths[0]});
+        }
+    }
+
+    void damagedFileKeptBesideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+
+        init();
+        const QStringList paths = pictures(3);
+        const QByteArray valid = listFile(3, paths);
+        QByteArray flipped = valid;
+        flipped[4 + 3] = flipped[4 + 3] ^ 0x01; // first path length made odd
+        QTest::newRow("flipped byte, then cut") << flipped << valid.left(valid.size() - 7);
+        QTest::newRow("cut, then huge length")
+            << valid.left(30) << listFile(3, paths.mid(0, 1)) + QByteArray::fromHex("fffffffe");
+    }
+
+    void damagedFileKeptBesideOnce()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        const QStringList paths{file("p1.jpg"), file("p2.jpg"), file("p3.jpg")};
+        pictures(3);
+        const QString damaged = dbFile() + ".damaged";
+        auto listFiles = [] {
+            return QDir(PhotoView::dataDir()).entryList(QStringList{"PhotolistView.db*"}, QDir::Files);
+        };
+
+        writeAll(dbFile(), first);
+        // Nothing changed: the damaged file is neither copied nor rewritten.
+        loaded().reset();
+        QCOMPARE(readAll(dbFile()), first);
+        QVERIFY(!QFile::exists(damaged));
+
+        // The first write keeps it beside, once.
+        {
+            auto v = loaded();
+            v->new_file(paths[2]);
+            QCOMPARE(readAll(damaged), first);
+            v->new_file(paths[1]);
+        }
+        QCOMPARE(readAll(damaged), first);
+        QCOMPARE(listFiles(), (QStringList{"PhotolistView.db", "PhotolistView.db.damaged"}));
+
+        // A sound file makes no copy; a later damage replaces the old copy.
+        {
+            auto v = loaded();
+            v->new_file(paths[0]);
+        }
+        QCOMPARE(readAll(damaged), first);
+        writeAll(dbFile(), second);
+        {
+            auto v = loaded();
+            v->new_file(paths[0]);
+        }
+        QCOMPARE(readAll(damaged), second);
+        QCOMPARE(listFiles(), (QStringList{"PhotolistView.db", "PhotolistView.db.damaged"}));
+    }
+
+    void damagedFileNotReplacedWhenItCannotBeKept()
+    {
+        const QStringList paths = pictures(2);
+        const QByteArray bytes = listFile(2, paths.mid(0, 1)) + QByteArray::fromHex("0000");
+        writeAll(dbFile(), bytes);
+        // A folder under the copy's name cannot be replaced by a file.
+        QDir().mkpath(dbFile() + ".damaged");
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = loaded();
+        v->new_file(paths[1]);
+        QCOMPARE(readAll(dbFile()), bytes);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(QString("Cannot write file %1.damaged: ").arg(dbFile())),
+                 qPrintable(boxes.texts[0]));
+        QDir(dbFile() + ".damaged").removeRecursively();
+        v.reset();
+        QCOMPARE(readAll(dbFile() + ".damaged"), bytes);
+    }
+
+    void unchangedListIsNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("entries");
+
+        init();
+        const QStringList paths = pictures(2);
+        QTest::newRow("no list file") << QByteArray() << 0;
+        QTest::newRow("empty list") << listFile(0, {}) << 0;
+        QTest::newRow("stale count") << listFile(7, paths) << 2;
+        QTest::newRow("an entry whose file is gone")
+            << listFile(3, {paths[0], file("gone.jpg"), paths[1]}) << 2;
+    }
+
+    void unchangedListIsNotWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, entries);
+        pictures(2);
+        // The list file is reached through a link: any write would replace it.
+        const QString real = file("list/real.db");
+        if (!bytes.isNull())
+            writeAll(real, bytes);
+        QDir().mkpath(PhotoView::dataDir());
+        QVERIFY(QFile::link(real, dbFile()));
+
+        BoxAnswerer boxes(QMessageBox::Ok);
+        for (const char *name : {"PhotolistView", "VideolistView"}) {
+            auto v = loaded(name);
+            QCOMPARE(v->photos().size(), name == QLatin1String("PhotolistView") ? entries : 0);
+            showAllIcons(*v);
+            QVERIFY(v->saveData());
+        }
+        QVERIFY(QFileInfo(dbFile()).isSymLink());
+        QCOMPARE(readAll(real), bytes);
+        QVERIFY(!QFile::exists(dbFile("VideolistView")));
+        QVERIFY(boxes.texts.isEmpty());
     }
 
     void samePathTwice()

@@ -143,6 +143,8 @@ private:
         v->show();
         if (!QTest::qWaitForWindowExposed(v.get()))
             return nullptr;
+        // Thumbnails made before any operation, so none comes late.
+        showAllIcons(*v);
         return v;
     }
 

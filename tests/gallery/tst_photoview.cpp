@@ -7,6 +7,7 @@
 #include "tests/gallery/galleryfixture.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -216,6 +217,73 @@ private slots:
         const QModelIndexList selected = v->selectionModel()->selectedIndexes();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), 0);
+    }
+
+    void thumbnailsShownWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("picture pane with a scroll bar") << 154;
+        QTest::newRow("narrower than a thumbnail") << 100;
+        QTest::newRow("two columns") << 320;
+    }
+
+    // Landscape and portrait pictures must show whole, scaled down to the
+    // space there is, however wide the list is.
+    void thumbnailsShownWhole()
+    {
+        QFETCH(int, width);
+        const QColor landscapeColour(220, 30, 30), portraitColour(30, 200, 30);
+        QStringList paths;
+        for (int i = 0; i < 8; ++i) {
+            const bool landscape = i % 2 == 0;
+            paths << m_files.path() + QString("/shape%1.jpg").arg(i);
+            writePicture(paths.last(), landscape ? QSize(288, 200) : QSize(200, 288),
+                         landscape ? landscapeColour : portraitColour);
+        }
+        PhotoView v;
+        v.setObjectName("PhotolistView");
+        v.loadData();
+        for (const QString &p : paths)
+            v.new_file(p);
+        v.resize(width, 420);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        showAllIcons(v);
+        QTRY_VERIFY(v.verticalScrollBar()->isVisible());
+        const QImage shot = v.grab().toImage();
+        shot.save(TestSupport::outputDir() + QString("/gallery-thumbnails-%1px.png").arg(width));
+
+        const QImage seen = v.viewport()->grab().toImage();
+        const QRect viewport = v.viewport()->rect();
+        int checked = 0;
+        for (int row = 0; row < paths.size(); ++row) {
+            const QRect item = v.visualRect(v.model()->index(row, 0));
+            if (item.top() < 0 || item.top() + 150 > viewport.bottom())
+                continue; // not fully scrolled into view
+            const bool landscape = row % 2 == 0;
+            const QColor want = landscape ? landscapeColour : portraitColour;
+            // Box of the picture's pixels in the item's band of the view.
+            QRect box;
+            for (int y = item.top(); y <= qMin(item.bottom(), viewport.bottom()); ++y) {
+                for (int x = qMax(item.left(), 0); x <= qMin(item.right(), viewport.right()); ++x) {
+                    const QColor c = seen.pixelColor(x, y);
+                    if (qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40
+                        && qAbs(c.blue() - want.blue()) < 40)
+                        box |= QRect(x, y, 1, 1);
+                }
+            }
+            const double aspect = box.isEmpty() ? 0 : double(box.width()) / box.height();
+            const double expected = landscape ? 288.0 / 200 : 200.0 / 288;
+            QVERIFY2(qAbs(aspect - expected) < 0.04,
+                     qPrintable(QString("row %1: %2 x %3 shown, view %4 wide")
+                                    .arg(row).arg(box.width()).arg(box.height()).arg(viewport.width())));
+            // Scaled down only as far as the view needs.
+            const int room = qMin(144, viewport.width() - 4);
+            QVERIFY2(qMax(box.width(), box.height()) >= room - 6,
+                     qPrintable(QString("row %1: %2 x %3 in %4").arg(row).arg(box.width()).arg(box.height()).arg(room)));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
     }
 
     void retranslateUi()
