@@ -83,7 +83,11 @@ class TestPlayer : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_video;            // 5 s recording, 640 x 480 at 30 frames a second
+    // 5 s recording, 1280 x 720 at 15 frames a second. Qt's painted video
+    // surface refuses a frame that comes before the last one was painted,
+    // and the pipeline then stops with "Internal data stream error"; frames
+    // far apart keep a loaded machine's GUI thread from missing one.
+    QString m_video;
     qint64 m_seconds = 0;
 
     std::unique_ptr<Player> open(const QString &path)
@@ -98,7 +102,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_video = m_dir.filePath(QString("clip") + Flavour::VideoExtension);
-        QVERIFY(Recording::record(m_video, QSize(640, 480), 150));
+        QVERIFY(Recording::record(m_video, QSize(1280, 720), 75));
         m_seconds = 5;
     }
 
@@ -147,12 +151,16 @@ private slots:
                                   Player::durationText(parts.media->position() / 1000, m_seconds), Wait);
         QVERIFY(parts.label->text().endsWith(" / 00:05"));
 
-        // The frame shown is the recording, not a black surface.
+        // The frame shown is the recording, not a black surface. Paused, so
+        // a loaded machine cannot reach the end first.
+        parts.media->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
         QTRY_VERIFY_WITH_TIMEOUT(recordingColours(parts.video->grab().toImage()) > 0.5, Wait);
         QVERIFY(w->grab().save(TestSupport::outputDir() + "/player-"
                                + (Flavour::Windows ? "ZantrelPlus" : "zantrel_plus") + ".png"));
 
         // Played to the end: the title stays, the window asks for attention.
+        parts.media->play();
         const QString title = w->windowTitle();
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->mediaStatus(), QMediaPlayer::EndOfMedia, Wait);
         QCOMPARE(w->windowTitle(), title);
