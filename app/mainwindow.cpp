@@ -6,6 +6,7 @@
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
+#include "app/mytimer.h"
 #include "app/pictureloader.h"
 #include "app/userdialogs.h"
 #include "capture/capturethread.h"
@@ -43,9 +44,28 @@
 
 namespace {
 
-QString timeStamp()
+QString timeStamp(const QDateTime &t = QDateTime::currentDateTime())
 {
-    return QDateTime::currentDateTime().toString("yyMMddhhmmsszzz");
+    return t.toString("yyMMddhhmmsszzz");
+}
+
+// dir followed by a time stamp under which no file with any of the suffixes
+// exists yet: two captures in one millisecond get consecutive stamps instead
+// of one replacing the other.
+QString freeCaptureName(const QString &dir, const QStringList &suffixes)
+{
+    QDateTime t = QDateTime::currentDateTime();
+    for (;;) {
+        const QString base = dir + timeStamp(t);
+        bool taken = false;
+        for (const QString &suffix : suffixes) {
+            const QFileInfo info(base + suffix);
+            taken = taken || info.exists() || info.isSymLink();
+        }
+        if (!taken)
+            return base;
+        t = t.addMSecs(1);
+    }
 }
 
 // How the stored capture magnification is shown: "None" while none is known.
@@ -613,18 +633,37 @@ void MainWindow::updateSizeInfo()
 
 void MainWindow::reportCaptureFailure(const QString &fileName, const QString &reason)
 {
-    QMessageBox::warning(this, tr("Capture"),
-                         tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason));
+    const QString text = tr("Could not write %1:\n%2").arg(QDir::toNativeSeparators(fileName), reason);
+    if (timerDialog && timerDialog->seriesRunning()) {
+        timerDialog->captureMissed();
+        // Once per series, and without waiting for an answer: the series
+        // goes on, and a box per tick would pile up.
+        if (timerDialog->takeFailureWarning()) {
+            auto *box = new QMessageBox(QMessageBox::Warning, tr("Capture"), text, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
+        return;
+    }
+    QMessageBox::warning(this, tr("Capture"), text);
+}
+
+void MainWindow::seriesCaptureMissed()
+{
+    if (timerDialog)
+        timerDialog->captureMissed();
 }
 
 void MainWindow::doCapturePhoto()
 {
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
-    if (pm.isNull())
+    if (pm.isNull()) {
+        seriesCaptureMissed();
         return;
+    }
 
     const QString dir = GlobelSettings::instance()->photoDir + "/";
-    const QString fileName = dir + timeStamp() + ".jpg";
+    const QString fileName = freeCaptureName(dir, {".jpg"}) + ".jpg";
     qDebug() << fileName;
     if (!QDir().mkpath(dir)) {
         reportCaptureFailure(fileName, tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir)));
@@ -657,17 +696,21 @@ void MainWindow::doCapturePhoto()
 void MainWindow::doCaptureVideo(bool on)
 {
     const QPixmap pm = ui->frameLabel->pixmap(Qt::ReturnByValue);
-    if (pm.isNull())
+    if (pm.isNull()) {
+        if (on)
+            seriesCaptureMissed();
         return;
+    }
 
     if (!on) {
-        if (iconTimer->isActive())
+        // A stop right after the start (a short timed clip) is queued behind it.
+        if (iconTimer->isActive() || startsPending > 0)
             emit stopCapture();
         return;
     }
 
     const QString dir = GlobelSettings::instance()->videoDir + "/";
-    const QString base = dir + timeStamp();
+    const QString base = freeCaptureName(dir, {".jpg", g_ext});
     const QString still = base + ".jpg";
     QString reason;
     if (!QDir().mkpath(dir)) {
@@ -683,11 +726,24 @@ void MainWindow::doCaptureVideo(bool on)
         reportCaptureFailure(still, reason);
         return;
     }
+    ++startsPending;
     emit startCapture(base + g_ext);
 }
 
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
+    if (Status != CaptureStopped && startsPending > 0)
+        --startsPending;
+    if (Status != CaptureStopped && !recordingFile.isEmpty() && recordingFile != aviFilename) {
+        // The engine closed the previous file, complete, before opening
+        // (or failing to open) this one; it reports no stop for it.
+        ui->VideolistView->new_file(recordingFile);
+        if (Status == CaptureFailed) {
+            iconTimer->stop();
+            ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+        }
+    }
+    recordingFile = Status == CaptureStarted ? aviFilename : QString();
     if (Status == CaptureFailed) {
         ui->actionVideo->setChecked(false);
         reportCaptureFailure(aviFilename, tr("The video file could not be created."));
@@ -745,10 +801,26 @@ void MainWindow::reportSettingsNotSaved()
                              .arg(QDir::toNativeSeparators(GlobelSettings::settingsFilePath())));
 }
 
+// ---- timed capture
+
+void MainWindow::doTimer()
+{
+    auto *dialog = new MyTimer(this);
+    connect(dialog, SIGNAL(doCapture()), this, SLOT(doCapturePhoto()));
+    connect(dialog, SIGNAL(doRecord(bool)), this, SLOT(doCaptureVideo(bool)));
+#if ZANTREL_WINDOWS
+    if (controller)
+        connect(controller->processingThread, SIGNAL(videoTime(double)), dialog, SLOT(videoTime(double)),
+                Qt::QueuedConnection);
+#endif
+    timerDialog = dialog;
+    dialog->setModal(true);
+    dialog->show();
+}
+
 // ---- later commands
 
 void MainWindow::doLang(QAction *) {}
-void MainWindow::doTimer() {}
 
 // ---- hover preview
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -16,6 +17,7 @@ template <typename T>
 class QFutureWatcher;
 class MagLineEdit;
 class Controller;
+class MyTimer;
 
 namespace Ui {
 class MainWindow;
@@ -92,6 +94,8 @@ private:
     void showMessageOverLiveView(int w, int h);
     // Tells the user a capture could not be written.
     void reportCaptureFailure(const QString &fileName, const QString &reason);
+    // A capture the timed series asked for and did not get.
+    void seriesCaptureMissed();
     // Copies one chosen picture into the photo folder and lists the copy;
     // returns why it was not imported, empty when it was.
     QString importPicture(const QString &file);
@@ -123,4 +127,13 @@ private:
     QTimer *iconTimer = nullptr;
     ProcessingFlags processingFlags;
     int cameraIndex = -1;
+
+    // The open timed-series dialog, told about the captures it misses.
+    QPointer<MyTimer> timerDialog;
+    // Recordings asked of the engine that it has not answered yet: a stop
+    // in that time must still reach it.
+    int startsPending = 0;
+    // The file the engine reported open; it closes it unreported when it
+    // opens the next one.
+    QString recordingFile;
 };

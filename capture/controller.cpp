@@ -19,12 +19,11 @@ Controller::Controller(int deviceNumber, int imageBufferSize, int width, int hei
 
 Controller::~Controller()
 {
-    // Threads that never ran (the camera did not open) are still here; a
-    // running one is left alone, as deleting it would abort the program.
-    if (processingThread && !processingThread->isRunning())
-        deleteProcessingThread();
-    if (captureThread && !captureThread->isRunning())
-        deleteCaptureThread();
+    // Whoever takes the engine apart, no thread outlives the buffer and
+    // camera it uses: running threads are stopped in the usual order
+    // (processing first) and waited for.
+    deleteProcessingThread();
+    deleteCaptureThread();
     delete imageBuffer;
 }
 
@@ -32,7 +31,13 @@ void Controller::stopProcessingThread()
 {
     qDebug() << "About to stop processing thread...";
     processingThread->stopProcessingThread();
-    processingThread->wait();
+    // The loop sees the flag once it has a frame in hand. Without a
+    // capture thread to deliver one, an empty entry wakes it.
+    while (!processingThread->wait(100)) {
+        const bool delivering = captureThread && captureThread->isRunning();
+        if (!delivering && imageBuffer->getSizeOfImageBuffer() == 0)
+            imageBuffer->addFrame(nullptr);
+    }
     qDebug() << "Processing thread successfully stopped.";
 }
 
@@ -59,12 +64,17 @@ void Controller::disconnectCamera()
 
 void Controller::deleteProcessingThread()
 {
+    // Deleting a running thread would abort the program.
+    if (processingThread && processingThread->isRunning())
+        stopProcessingThread();
     delete processingThread;
     processingThread = nullptr;
 }
 
 void Controller::deleteCaptureThread()
 {
+    if (captureThread && captureThread->isRunning())
+        stopCaptureThread();
     delete captureThread;
     captureThread = nullptr;
 }

@@ -10,7 +10,9 @@ class ProcessingThread;
 // nothing: the owner connects the processing thread and starts both threads.
 // Take-apart order: stopProcessingThread, stopCaptureThread,
 // clearImageBuffer, disconnectCamera, deleteProcessingThread,
-// deleteCaptureThread, then delete the controller.
+// deleteCaptureThread, then delete the controller. Deleting a thread, or
+// the controller, at any point stops and waits for a thread still running
+// first.
 class Controller : public QObject
 {
     Q_OBJECT

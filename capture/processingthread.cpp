@@ -22,8 +22,8 @@ ProcessingThread::ProcessingThread(ImageBuffer *buffer, int width, int height)
 ProcessingThread::~ProcessingThread()
 {
     // Closed during a recording: finish the file.
-    if (m_writer)
-        m_writer->release();
+    if (m_writer && !m_writer->close())
+        qDebug() << "ERROR: Video file" << m_videoFileName << "could not be finished:" << m_writer->errorString();
 }
 
 void ProcessingThread::run()
@@ -39,7 +39,10 @@ void ProcessingThread::run()
 
         ImageBuffer::Frame frame = m_imageBuffer->getFrame();
         if (!frame) {
-            qDebug() << "ERROR: Processing thread received a NULL image.";
+            // While stopping, a missing frame is the wake-up sent by whoever
+            // stops the loop.
+            if (!stopRequested())
+                qDebug() << "ERROR: Processing thread received a NULL image.";
             continue;
         }
         if (frame->empty()) {
@@ -56,7 +59,7 @@ void ProcessingThread::run()
     qDebug() << "Stopping processing thread...";
 }
 
-void ProcessingThread::processFrame(const cv::Mat &frame)
+void ProcessingThread::processFrame(cv::Mat &frame)
 {
     if (frame.cols != m_frameWidth || frame.rows != m_frameHeight) {
         // startAvi reads the size on the GUI thread.
@@ -67,15 +70,21 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
         m_imageRoi = cv::Rect();
         m_currentRoi = cv::Rect(0, 0, m_frameWidth, m_frameHeight);
     }
-    // A region gets a header of its own: a plain view would let the filters
-    // read the fill around it.
-    cv::Mat target = m_imageRoi.empty()
-                         ? m_currentFrame
-                         : cv::Mat(m_imageRoi.size(), CV_8UC3, m_currentFrame.ptr(m_imageRoi.y, m_imageRoi.x),
-                                   m_currentFrame.step);
-    const cv::Mat source = frame(m_currentRoi & cv::Rect(0, 0, frame.cols, frame.rows));
-    if (source.size() == target.size() && source.type() == target.type())
-        source.copyTo(target);
+    // Without a region the frame in hand is processed in place: no copy.
+    // A region is copied into the working image, which keeps the fill
+    // around it, and gets a header of its own: a plain view would let the
+    // filters read the fill.
+    const bool inPlace = m_imageRoi.empty() && frame.type() == CV_8UC3;
+    cv::Mat &picture = inPlace ? frame : m_currentFrame;   // what is shown and recorded
+    cv::Mat target = picture;
+    if (!inPlace) {
+        if (!m_imageRoi.empty())
+            target = cv::Mat(m_imageRoi.size(), CV_8UC3, m_currentFrame.ptr(m_imageRoi.y, m_imageRoi.x),
+                             m_currentFrame.step);
+        const cv::Mat source = frame(m_currentRoi & cv::Rect(0, 0, frame.cols, frame.rows));
+        if (source.size() == target.size() && source.type() == target.type())
+            source.copyTo(target);
+    }
 
     QMutexLocker locker(&m_updateMutex);
     const cv::Rect whole(0, 0, m_frameWidth, m_frameHeight);
@@ -85,7 +94,11 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
         qDebug() << "ROI successfully RESET.";
         m_resetRoiRequest = false;
     } else if (m_setRoiRequest) {
-        target.setTo(cv::Scalar(127, 0, 0));
+        const cv::Scalar fill(127, 0, 0);
+        target.setTo(fill);
+        // The working image takes over from the next frame on.
+        if (inPlace)
+            m_currentFrame.setTo(fill);
         // A region reaching past the frame is cut to it; one wholly outside
         // leaves the region as it was.
         const cv::Rect region = m_requestedRoi & whole;
@@ -110,7 +123,7 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
             break;
         }
     }
-    m_frame = IplImageToQImage(m_currentFrame, std::move(spare));
+    m_frame = IplImageToQImage(picture, std::move(spare));
     m_recentFrames.push_back(m_frame);
     if (m_recentFrames.size() > 2)
         m_recentFrames.pop_front();
@@ -118,12 +131,20 @@ void ProcessingThread::processFrame(const cv::Mat &frame)
     emit newFrame(m_frame);
 
     if (m_writer) {
-        m_writer->write(m_currentFrame);
+        if (!m_writer->write(picture)) {
+            // Disk full or gone: end the recording, keeping what was written.
+            qDebug() << "ERROR: Video frame could not be written to" << m_videoFileName << ":"
+                     << m_writer->errorString();
+            m_recording = false;
+        }
 #if ZANTREL_WINDOWS
         emit videoTime(m_writerFps > 0 ? double(m_framesWritten) / double(m_writerFps) : 0.0);
         ++m_framesWritten;
 #endif
         if (!m_recording) {
+            if (!m_writer->close())
+                qDebug() << "ERROR: Video file" << m_videoFileName << "could not be finished:"
+                         << m_writer->errorString();
             m_writer.reset();
             emit captureStatus(m_videoFileName, CaptureStopped);
         }
@@ -202,6 +223,12 @@ void ProcessingThread::stopProcessingThread()
     m_stopped = true;
 }
 
+bool ProcessingThread::stopRequested()
+{
+    QMutexLocker locker(&m_stopMutex);
+    return m_stopped;
+}
+
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
 {
     QMutexLocker locker(&m_updateMutex);
@@ -245,23 +272,16 @@ void ProcessingThread::startVideoCapture(QString &fname)
                                              : 0.0;   // no camera: the writer fails below
     if constexpr (Flavour::Windows)
         qDebug() << "fps = " << fps;
-    const char *codec = Flavour::VideoFourcc;
-    const int fourcc = cv::VideoWriter::fourcc(codec[0], codec[1], codec[2], codec[3]);
 #if ZANTREL_WINDOWS
     m_framesWritten = 0;
     m_writerFps = int(fps);
 #endif
-    // FFmpeg named explicitly: another back end may accept the file and
-    // leave it empty.
-    auto writer = std::make_unique<cv::VideoWriter>();
-    if (m_frameWidth > 0 && m_frameHeight > 0)
-        writer->open(fname.toLocal8Bit().toStdString(), cv::CAP_FFMPEG, fourcc, fps,
-                     cv::Size(m_frameWidth, m_frameHeight), true);
-    if (!writer->isOpened()) {
+    auto writer = std::make_unique<VideoWriter>();
+    if (!writer->open(fname, fps, m_frameWidth, m_frameHeight)) {
         // Nothing will be written: say so instead of reporting a start.
         m_recording = false;
         locker.unlock();
-        qDebug() << "ERROR: Video writer could not be created for" << fname;
+        qDebug() << "ERROR: Video writer could not be created for" << fname << ":" << writer->errorString();
         emit captureStatus(fname, CaptureFailed);
         return;
     }

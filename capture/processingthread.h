@@ -1,9 +1,9 @@
 #pragma once
 
 #include "capture/processingtypes.h"
+#include "capture/videowriter.h"
 
 #include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -66,8 +66,10 @@ public:
     int frameRateAverage();
 
     // One pass of the loop for a frame in hand, without waiting or pausing;
-    // the loop calls it, and benchmarks call it directly.
-    void processFrame(const cv::Mat &frame);
+    // the loop calls it, and benchmarks call it directly. The frame is the
+    // caller's to give: without a region of interest it is processed in
+    // place.
+    void processFrame(cv::Mat &frame);
 
 signals:
     void newFrame(const QImage &frame);
@@ -89,6 +91,7 @@ protected:
 
 private:
     void startVideoCapture(QString &fname);
+    bool stopRequested();
     void applySteps(cv::Mat &image);
 
     ImageBuffer *m_imageBuffer;            // not owned
@@ -98,7 +101,7 @@ private:
     // Owned by the loop.
     int m_frameWidth;
     int m_frameHeight;
-    cv::Mat m_currentFrame;                // the working image
+    cv::Mat m_currentFrame;                // the working image, used while a region is set
     cv::Rect m_imageRoi;                   // its region of interest; empty: none
     cv::Rect m_currentRoi;                 // region copied from each frame
     QImage m_frame;
@@ -117,7 +120,7 @@ private:
     cv::Rect m_requestedRoi;
     QString m_videoFileName;
     bool m_recording = false;
-    std::unique_ptr<cv::VideoWriter> m_writer;   // null while no file is open
+    std::unique_ptr<VideoWriter> m_writer; // null while no file is open
 #if ZANTREL_WINDOWS
     unsigned int m_framesWritten = 0;
     int m_writerFps = 0;                   // the writer's rate as a whole number

@@ -2,6 +2,7 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "app/mytimer.h"
 #include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
@@ -17,6 +18,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -52,14 +61,20 @@ public:
             if (!box)
                 return;
             seen << box->windowTitle() + "|" + box->text();
+            buttons << int(box->standardButtons());
+            defaults << (box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0);
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                 ok->click();
+            else if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                yes->click();
             else
                 box->reject();
         });
         m_timer.start(20);
     }
     QStringList seen;
+    QList<int> buttons;   // the standard buttons of each
+    QList<int> defaults;  // the default button of each
 
 private:
     QTimer m_timer;
@@ -246,6 +261,92 @@ class MainWindowTest : public QObject
         cv::VideoCapture cap(file.toStdString(), cv::CAP_FFMPEG);
         cv::Mat frame;
         return cap.isOpened() && cap.read(frame) && !frame.empty();
+    }
+
+    // ---- timed series
+
+    template <typename T>
+    static T *part(MyTimer *d, const char *name)
+    {
+        return d->findChild<T *>(QString::fromLatin1(name));
+    }
+    static MyTimer *openTimer(MainWindow &w)
+    {
+        action(w, "actionTimer")->trigger();
+        return w.timerDialog;
+    }
+    // Sets up a series; the start lies startMs ahead (the editor keeps whole seconds).
+    static void plan(MyTimer *d, bool video, int startMs, int interval, int clip, int total)
+    {
+        part<QRadioButton>(d, video ? "radioVideo" : "radioPhoto")->setChecked(true);
+        part<QDateTimeEdit>(d, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addMSecs(startMs));
+        part<QSpinBox>(d, "spinInterval")->setValue(interval);
+        part<QSpinBox>(d, "spinVideoTime")->setValue(clip);
+        part<QSpinBox>(d, "spinTotalNumber")->setValue(total);
+    }
+    static void press(MyTimer *d, const char *button)
+    {
+        QTest::mouseClick(part<QPushButton>(d, button), Qt::LeftButton);
+    }
+    static bool idle(MyTimer *d)
+    {
+        return part<QPushButton>(d, "startButton")->isEnabled() && !part<QPushButton>(d, "cancelButton")->isEnabled()
+               && part<QRadioButton>(d, "radioPhoto")->isEnabled() && part<QSpinBox>(d, "spinTotalNumber")->isEnabled()
+               && part<QLCDNumber>(d, "lcdNumber")->intValue() == 0;
+    }
+    static QStringList filesIn(const QString &dir, const QString &pattern)
+    {
+        return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+    // Every value the count display was painted with, repeats folded; the
+    // last count of a series is painted just before the dialog resets it.
+    class CountWatcher : public QObject
+    {
+    public:
+        explicit CountWatcher(MyTimer *d) { part<QLCDNumber>(d, "lcdNumber")->installEventFilter(this); }
+        QList<int> shown;
+        QList<int> counts() const
+        {
+            QList<int> c;
+            for (int v : shown)
+                if (v != 0)
+                    c << v;
+            return c;
+        }
+
+    protected:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                const int v = static_cast<QLCDNumber *>(o)->intValue();
+                if (shown.isEmpty() || shown.last() != v)
+                    shown << v;
+            }
+            return false;
+        }
+    };
+
+    struct VideoFacts
+    {
+        int frames = 0;
+        double fps = 0;
+        QString fourcc;
+    };
+    static VideoFacts videoFacts(const QString &file)
+    {
+        VideoFacts f;
+        cv::VideoCapture in(file.toStdString(), cv::CAP_FFMPEG);
+        if (!in.isOpened())
+            return f;
+        f.fps = in.get(cv::CAP_PROP_FPS);
+        const int code = int(in.get(cv::CAP_PROP_FOURCC));
+        for (int i = 0; i < 4; ++i)
+            f.fourcc += QChar(char((code >> (8 * i)) & 0xff));
+        cv::Mat m;
+        while (in.read(m))
+            ++f.frames;
+        return f;
     }
 
 private slots:
@@ -782,6 +883,552 @@ private slots:
         QVERIFY(!w.iconTimer->isActive());
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(rows(videos), before);
+    }
+
+    // ---- timed series
+
+    void timerForm_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("radioPhoto") << "QRadioButton" << "Photo" << 13 << true;
+        QTest::newRow("radioVideo") << "QRadioButton" << "Video" << 13 << true;
+        QTest::newRow("label") << "QLabel" << "StartTime" << 9 << true;
+        QTest::newRow("dateTimeEdit") << "QDateTimeEdit" << "" << 10 << true;
+        QTest::newRow("label_3") << "QLabel" << "Interval(sec):" << 9 << true;
+        QTest::newRow("spinInterval") << "QSpinBox" << "" << 10 << true;
+        QTest::newRow("label_2") << "QLabel" << "Video time(sec):" << 9 << true;
+        QTest::newRow("spinVideoTime") << "QSpinBox" << "" << 10 << false;
+        QTest::newRow("label_6") << "QLabel" << "Total Number:" << 9 << true;
+        QTest::newRow("spinTotalNumber") << "QSpinBox" << "" << 10 << true;
+        QTest::newRow("label_8") << "QLabel" << "Captured Number:" << 9 << true;
+        QTest::newRow("lcdNumber") << "QLCDNumber" << "" << 8 << false;
+        QTest::newRow("startButton") << "QPushButton" << "Start" << 13 << true;
+        QTest::newRow("cancelButton") << "QPushButton" << "Stop" << 13 << false;
+    }
+
+    void timerForm()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, text);
+        MainWindow w;
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(d);
+        QWidget *widget = part<QWidget>(d, QTest::currentDataTag());
+        QVERIFY(widget);
+        QCOMPARE(widget->metaObject()->className(), className);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            QCOMPARE(button->text(), text);
+        QTEST(widget->font().pointSize(), "pointSize");
+        QCOMPARE(widget->font().family(), QString("Arial"));
+        QTEST(widget->isEnabled(), "enabled");
+        if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+            QCOMPARE(spin->value(), 10);
+            QCOMPARE(spin->minimum(), 0);
+            QCOMPARE(spin->maximum(), 99);
+        }
+        d->close();
+        QTRY_VERIFY(d.isNull());
+    }
+
+    void timerDialog()
+    {
+        MainWindow w;
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QCOMPARE(d->objectName(), QString("MyTimer"));
+        QCOMPARE(d->windowTitle(), QString("Timer"));
+        // The Close button widens the button row past the form's width.
+        QCOMPARE(d->height(), 310);
+        QCOMPARE(d->width(), Flavour::Windows ? 282 : d->minimumSizeHint().width());
+        QCOMPARE(d->font().family(), QString("Arial"));
+        QCOMPARE(d->font().pointSize(), 9);
+        QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(d->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QVERIFY(d->isModal());
+        QCOMPARE(d->parentWidget(), &w);
+
+        auto *edit = part<QDateTimeEdit>(d, "dateTimeEdit");
+        QVERIFY(qAbs(edit->dateTime().secsTo(QDateTime::currentDateTime())) <= 5);
+        QCOMPARE(edit->displayFormat(), QString("yyyy/MM/dd hh:mm:ss"));
+        QVERIFY(edit->calendarPopup());
+        QVERIFY(part<QRadioButton>(d, "radioPhoto")->isChecked());
+
+        auto *lcd = part<QLCDNumber>(d, "lcdNumber");
+        QCOMPARE(lcd->intValue(), 0);
+        QVERIFY(lcd->font().bold());
+        QCOMPARE(lcd->frameShape(), QFrame::Box);
+        QCOMPARE(lcd->frameShadow(), QFrame::Plain);
+        QCOMPARE(lcd->segmentStyle(), QLCDNumber::Flat);
+        QVERIFY(!lcd->smallDecimalPoint());
+
+        auto *start = part<QPushButton>(d, "startButton");
+        auto *stop = part<QPushButton>(d, "cancelButton");
+        QVERIFY(start->isCheckable() && !start->isChecked());
+        QVERIFY(!start->isDefault() && !start->autoDefault() && !start->isFlat());
+        for (QPushButton *b : {start, stop}) {
+            QCOMPARE(b->minimumSize(), QSize(88, 38));
+            QCOMPARE(b->maximumSize(), QSize(88, 38));
+        }
+        QPushButton *closeButton = nullptr;
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            if (b->text() == "Close")
+                closeButton = b;
+        auto *row = part<QHBoxLayout>(d, "horizontalLayout_button");
+        if constexpr (Flavour::Windows) {
+            QVERIFY(!closeButton);
+            QCOMPARE(row->count(), 2);
+        } else {
+            QVERIFY(closeButton);
+            QCOMPARE(row->indexOf(closeButton), row->indexOf(stop) + 1);
+            QCOMPARE(closeButton->font().toString(), stop->font().toString());
+            QCOMPARE(closeButton->minimumSize(), QSize(88, 38));
+            QCOMPARE(closeButton->maximumSize(), QSize(88, 38));
+        }
+
+        // Video mode enables the clip length, photo mode disables it again.
+        auto *clip = part<QSpinBox>(d, "spinVideoTime");
+        QTest::mouseClick(part<QRadioButton>(d, "radioVideo"), Qt::LeftButton);
+        QVERIFY(clip->isEnabled());
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-" + flavourName() + ".png"));
+        QTest::mouseClick(part<QRadioButton>(d, "radioPhoto"), Qt::LeftButton);
+        QVERIFY(!clip->isEnabled());
+
+        // Escape removes the dialog as closing does; so does the Close button.
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(d.isNull());
+        if constexpr (!Flavour::Windows) {
+            w.doTimer();
+            d = w.timerDialog;
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text() == "Close")
+                    QTest::mouseClick(b, Qt::LeftButton);
+            QTRY_VERIFY(d.isNull());
+        }
+    }
+
+    void timerStartRefused_data()
+    {
+        QTest::addColumn<int>("startMs");
+        QTest::newRow("half a second ahead") << 500;
+        QTest::newRow("in the past") << -60000;
+    }
+
+    void timerStartRefused()
+    {
+        QFETCH(int, startMs);
+        MainWindow w;
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        // Whole seconds: set the start after the current second's boundary
+        // is known, so "half a second ahead" stays under one second.
+        QTRY_VERIFY(QTime::currentTime().msec() < 400);
+        plan(d, false, startMs, 3, 10, 4);
+
+        BoxAnswerer boxes;
+        press(d, "startButton");
+        QCOMPARE(boxes.seen, QStringList("Warning|The start time must be later than the current system time!"));
+        QCOMPARE(boxes.buttons, QList<int>({int(QMessageBox::Yes)}));
+        QCOMPARE(boxes.defaults, QList<int>({int(QMessageBox::Yes)}));
+        QVERIFY(!part<QPushButton>(d, "startButton")->isChecked());
+        QVERIFY(idle(d));
+        QCOMPARE(part<QSpinBox>(d, "spinInterval")->value(), 3);
+        QCOMPARE(part<QSpinBox>(d, "spinTotalNumber")->value(), 4);
+        d->close();
+    }
+
+    void photoSeries()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const int before = rows(photos);
+        QPointer<MyTimer> d = openTimer(w);
+        QVERIFY(d);
+        CountWatcher counts(d);
+        plan(d, false, 2500, 1, 10, 3);
+        press(d, "startButton");
+        // Waiting: only Stop (and Close) may be used.
+        QVERIFY(!part<QPushButton>(d, "startButton")->isEnabled());
+        QVERIFY(part<QPushButton>(d, "cancelButton")->isEnabled());
+        for (const char *name : {"radioPhoto", "radioVideo", "dateTimeEdit", "spinInterval", "spinTotalNumber",
+                                 "spinVideoTime"})
+            QVERIFY2(!part<QWidget>(d, name)->isEnabled(), name);
+
+        QTRY_VERIFY_WITH_TIMEOUT(rows(photos) == before + 1, engineWait);
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-running-" + flavourName() + ".png"));
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+
+        const QStringList files = filesIn(settings()->photoDir, "*.jpg");
+        QCOMPARE(files.size(), 3);
+        for (const QString &f : files)
+            QVERIFY2(QRegularExpression("^\\d{15}\\.jpg$").match(f).hasMatch(), qPrintable(f));
+        QCOMPARE(rows(photos), before + 3);
+        QCOMPARE(counts.counts(), QList<int>({1, 2, 3}));
+    }
+
+    // A busy machine delivers the poll tick of the start second late.
+    void timerLateStartTick()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        plan(d, false, 2500, 1, 10, 1);
+        press(d, "startButton");
+        QThread::msleep(4000); // no tick can come meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+        QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), 1);
+    }
+
+    // Captures in the same millisecond (an interval of 0) must not replace
+    // one another: the placeholders stand for earlier captures.
+    void captureNamesAreFree_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("photo") << false << ".jpg";
+        QTest::newRow("video still") << true << ".jpg";
+        QTest::newRow("video file") << true << "{ext}";
+    }
+
+    void captureNamesAreFree()
+    {
+        QFETCH(bool, video);
+        QFETCH(QString, taken);
+        taken.replace("{ext}", g_ext);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        const QString dir = video ? settings()->videoDir : settings()->photoDir;
+        QVERIFY(QDir().mkpath(dir));
+        // The names of the next three seconds are taken.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList placeholders;
+        for (int ms = -100; ms < 3000; ++ms) {
+            const QString name = now.addMSecs(ms).toString("yyMMddhhmmsszzz") + taken;
+            QFile f(dir + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            placeholders << name;
+        }
+
+        if (video) {
+            action(w, "actionVideo")->setChecked(true);
+            QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+            QVERIFY(waitForMoreFrames(w));
+            action(w, "actionVideo")->setChecked(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        } else {
+            action(w, "actionPhoto")->trigger();
+        }
+
+        for (const QString &name : placeholders)
+            QVERIFY2(QFileInfo(dir + "/" + name).size() == 0, qPrintable(name + " was overwritten"));
+        const QString wanted = video ? "*" + g_ext : "*.jpg";
+        QStringList fresh;
+        for (const QString &name : filesIn(dir, wanted))
+            if (!placeholders.contains(name))
+                fresh << name;
+        QCOMPARE(fresh.size(), 1);
+        QVERIFY2(QRegularExpression("^\\d{15}\\.").match(fresh.first()).hasMatch(), qPrintable(fresh.first()));
+        QVERIFY(fresh.first().left(15) > placeholders.last().left(15));
+        if (video) {
+            const QString still = dir + "/" + fresh.first().left(15) + ".jpg";
+            QVERIFY(QFileInfo(still).size() > 0);
+            QVERIFY(decodable(dir + "/" + fresh.first()));
+        }
+    }
+
+    void timerSingleCapture_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("clip");
+        QTest::newRow("photo, total 1") << false << 1 << 1;
+        QTest::newRow("clip, total 1") << true << 1 << 1;
+        // Ended before the engine has reported the start.
+        QTest::newRow("clip of length 0") << true << 1 << 0;
+        if constexpr (Flavour::Windows)
+            QTest::newRow("clip, total 0") << true << 0 << 1;
+    }
+
+    void timerSingleCapture()
+    {
+        QFETCH(bool, video);
+        QFETCH(int, total);
+        QFETCH(int, clip);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        plan(d, video, 2500, 0, clip, total);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+        QCOMPARE(counts.counts(), QList<int>({1}));
+        if (video) {
+            // The clip's reports may still be on their way after the dialog is gone.
+            QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+            const QStringList files = filesIn(settings()->videoDir, "*" + g_ext);
+            QCOMPARE(files.size(), 1);
+            QVERIFY(decodable(settings()->videoDir + "/" + files.first()));
+        } else {
+            QCOMPARE(rows(gallery(w, "PhotolistView")), 1);
+        }
+    }
+
+    // A total of 0 never ends by itself; with an interval of 0 the shots
+    // follow as fast as they can be taken, each in its own file.
+    void timerEndlessFastPhotos()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        plan(d, false, 1500, 0, 10, 0);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(rows(photos) >= 6, engineWait);
+        press(d, "cancelButton");
+        QVERIFY(d);
+        QVERIFY(idle(d));
+        const int taken = counts.counts().last();
+        QVERIFY(taken >= 6);
+        QCOMPARE(counts.counts().first(), 1);
+        QCOMPARE(rows(photos), taken);
+        QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), taken);
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(rows(photos), taken);
+        d->close();
+    }
+
+    void clipSeries_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("interval 1") << 1;
+        // The next clip asks for a file before the last one is closed.
+        QTest::newRow("interval 0") << 0;
+    }
+
+    void clipSeries()
+    {
+        QFETCH(int, interval);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        PhotoView *videos = gallery(w, "VideolistView");
+        QPointer<MyTimer> d = openTimer(w);
+        CountWatcher counts(d);
+        // Wall-clock length of each clip, from its start request to its end.
+        QList<qint64> clipMs;
+        QElapsedTimer clock;
+        QObject::connect(d.data(), &MyTimer::doRecord, &w, [&](bool on) {
+            if (on)
+                clock.start();
+            else if (clock.isValid())
+                clipMs << clock.elapsed();
+        });
+        plan(d, true, 2500, interval, 1, 2);
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), 2 * engineWait);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(videos), 2, engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        QCOMPARE(counts.counts(), QList<int>({1, 2}));
+
+        const QStringList files = filesIn(settings()->videoDir, "*" + g_ext);
+        QCOMPARE(files.size(), 2);
+        for (const QString &name : files) {
+            const QString file = settings()->videoDir + "/" + name;
+            const VideoFacts facts = videoFacts(file);
+            QVERIFY2(facts.frames > 0, qPrintable(name));
+            QCOMPARE(facts.fourcc, QString(Flavour::VideoFourcc));
+            QVERIFY(QFileInfo::exists(settings()->videoDir + "/" + name.left(15) + ".jpg"));
+            if constexpr (Flavour::Windows) {
+                // Ended by written video: at least a second of it.
+                QVERIFY2(facts.frames >= int(facts.fps),
+                         qPrintable(QString("%1: %2 frames at %3 fps").arg(name).arg(facts.frames).arg(facts.fps)));
+            }
+        }
+        if constexpr (!Flavour::Windows) {
+            QCOMPARE(clipMs.size(), 2);
+            for (qint64 ms : clipMs)
+                QVERIFY2(ms >= 1000, qPrintable(QString::number(ms)));
+        }
+    }
+
+    // ZantrelPlus ends a clip at the first report of written video that
+    // reaches its length; reports that are not the clip's change nothing.
+    void clipEndedByWrittenVideo()
+    {
+        if constexpr (!Flavour::Windows)
+            QSKIP("ZantrelPlus only");
+        MainWindow w; // no camera: the reports are sent by hand
+        w.show();
+        w.doTimer();
+        QPointer<MyTimer> d = w.timerDialog;
+        CountWatcher counts(d);
+        QSignalSpy records(d.data(), &MyTimer::doRecord);
+        auto report = [&](double seconds) {
+            QVERIFY(QMetaObject::invokeMethod(d, "videoTime", Q_ARG(double, seconds)));
+        };
+        auto recorded = [&] {
+            QList<bool> r;
+            for (const QList<QVariant> &args : records)
+                r << args.first().toBool();
+            return r;
+        };
+
+        plan(d, true, 2500, 0, 2, 2);
+        report(5.0); // no series yet
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(records.size(), 1, engineWait);
+        report(3.0); // the last frames of an earlier file
+        report(0.0);
+        report(1.9);
+        QCOMPARE(recorded(), QList<bool>({true}));
+        report(2.0);
+        QCOMPARE(recorded(), QList<bool>({true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(records.size(), 3, engineWait); // clip 2, an interval of 0 later
+        report(2.5);
+        report(0.0);
+        report(2.0);
+        QCOMPARE(recorded(), QList<bool>({true, false, true, false}));
+        QTRY_VERIFY(d.isNull());
+        QCOMPARE(counts.counts(), QList<int>({1, 2}));
+
+        // Stop during a clip: it ends at once, later reports change nothing.
+        w.doTimer();
+        d = w.timerDialog;
+        QSignalSpy records2(d.data(), &MyTimer::doRecord);
+        plan(d, true, 2500, 0, 2, 3);
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(records2.size(), 1, engineWait);
+        report(0.0);
+        press(d, "cancelButton");
+        QCOMPARE(records2.size(), 2);
+        QVERIFY(!records2.last().first().toBool());
+        report(2.0);
+        report(0.0);
+        report(3.0);
+        QCOMPARE(records2.size(), 2);
+        QVERIFY(idle(d));
+        d->close();
+    }
+
+    void clipCutShort_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("close") << "close";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("main window closed") << "main";
+    }
+
+    // The clip ends at once and nothing follows.
+    void clipCutShort()
+    {
+        QFETCH(QString, how);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        plan(d, true, 2500, 1, 30, 3);
+        QSignalSpy starts(&w, &MainWindow::startCapture);
+        QSignalSpy stops(&w, &MainWindow::stopCapture);
+        int stopsRightAfter = -1;
+        bool idleRightAfter = false;
+        // Acts from inside the clip: zantrel_plus waits out a clip inside the tick.
+        QObject context;
+        QObject::connect(
+            w.controller->processingThread, &ProcessingThread::captureStatus, &context,
+            [&](QString, int state) {
+                if (state != CaptureStarted || !d)
+                    return;
+                if (how == "stop")
+                    press(d, "cancelButton");
+                else if (how == "close")
+                    d->close();
+                else if (how == "escape")
+                    QTest::keyClick(d, Qt::Key_Escape);
+                else
+                    w.close();
+                stopsRightAfter = stops.size();
+                idleRightAfter = d && idle(d);
+            },
+            Qt::QueuedConnection);
+        press(d, "startButton");
+        QTRY_COMPARE_WITH_TIMEOUT(stopsRightAfter, 1, engineWait);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        if (how == "stop") {
+            QVERIFY(idleRightAfter);
+            QVERIFY(d);
+        } else {
+            QTRY_VERIFY(d.isNull());
+        }
+        // Longer than an interval: no further clip.
+        QVERIFY(waitForMoreFrames(w, 60));
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(stops.size(), 1);
+        if (d)
+            d->close();
+    }
+
+    void missedCaptures_data()
+    {
+        QTest::addColumn<bool>("livePicture");
+        QTest::newRow("photos not written") << true;
+        QTest::newRow("no live picture") << false;
+    }
+
+    // The series keeps its count, but the dialog says what it missed, and a
+    // write failure is told once per series.
+    void missedCaptures()
+    {
+        QFETCH(bool, livePicture);
+        CameraScript script;
+        script.opens = livePicture;
+        auto rig = liveRig(script);
+        MainWindow &w = *rig->window;
+        if (livePicture) {
+            QVERIFY(waitForFrame(w));
+            settings()->photoDir = "/proc/self";
+        }
+        QPointer<MyTimer> d = openTimer(w);
+        auto *missed = part<QLabel>(d, "missedLabel");
+        QVERIFY(!missed->isVisible());
+        CountWatcher counts(d);
+        plan(d, false, 1500, 0, 10, 0);
+
+        BoxAnswerer boxes;
+        press(d, "startButton");
+        QTRY_VERIFY_WITH_TIMEOUT(counts.counts().size() >= 4, engineWait);
+        QVERIFY(missed->isVisible());
+        QVERIFY2(QRegularExpression("^\\d+ missed$").match(missed->text()).hasMatch(), qPrintable(missed->text()));
+        QVERIFY(missed->text().split(' ').first().toInt() >= 3);
+        QVERIFY(d->grab().save(TestSupport::outputDir() + "/timer-missed-" + flavourName() + ".png"));
+        if (livePicture) {
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, engineWait);
+            QVERIFY2(boxes.seen.first().contains("/proc/self"), qPrintable(boxes.seen.first()));
+            const int count = counts.counts().size();
+            QTRY_VERIFY_WITH_TIMEOUT(counts.counts().size() > count + 3, engineWait);
+        }
+        press(d, "cancelButton");
+        QCOMPARE(boxes.seen.size(), livePicture ? 1 : 0);
+        QCOMPARE(rows(gallery(w, "PhotolistView")), 0);
+        d->close();
     }
 
     // The overlay writes red text at the top left; the slide has no red.

@@ -4,6 +4,7 @@
 #include "capture/controller.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "tests/capture/enginewait.h"
 #include "tests/capture/logcapture.h"
 #include "tests/capture/matcounter.h"
 #include "tests/support/scriptedcamera.h"
@@ -12,7 +13,11 @@
 #include <opencv2/videoio.hpp>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -49,6 +54,47 @@ bool runsWithin(int ms, std::function<void()> work)
     return done;
 }
 
+// Keeps every processor busy while it lives, so the engine's threads are
+// held up at awkward moments.
+class Load
+{
+public:
+    Load()
+    {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            QThread *t = QThread::create([this] {
+                volatile double x = 1;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    x = x * 1.0000001 + 1e-9;
+            });
+            t->start();
+            m_threads.push_back(t);
+        }
+    }
+    ~Load()
+    {
+        m_stop = true;
+        for (QThread *t : m_threads) {
+            t->wait();
+            delete t;
+        }
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<QThread *> m_threads;
+};
+
+int framesIn(const QString &file)
+{
+    cv::VideoCapture in(file.toStdString(), cv::CAP_FFMPEG);
+    int n = 0;
+    cv::Mat m;
+    while (in.isOpened() && in.read(m))
+        ++n;
+    return n;
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -75,6 +121,8 @@ private slots:
     void takeApartLeavesNothingBehind();
     void stopCaptureWithFullBuffer();
     void stopCaptureWithRoomLeft();
+    void deleteWhileThreadsRun_data();
+    void deleteWhileThreadsRun();
 };
 
 void TestEngine::cameraThatFailsToOpen()
@@ -165,7 +213,7 @@ void TestEngine::cameraThatStopsDelivering()
         tags << tagOf(buffer.getFrame());
     // One grab that failed, three frames, then nothing but failed grabs.
     QCOMPARE(tags, (QList<int>{0, Missing, 1, 2, Missing, Missing, Missing, Missing, Missing, Missing}));
-    QVERIFY(runsWithin(2000, [&] { stopThread(thread, buffer); }));
+    QVERIFY(runsWithin(EngineWait, [&] { stopThread(thread, buffer); }));
 }
 
 void TestEngine::changeSizeWhileRunning()
@@ -178,7 +226,7 @@ void TestEngine::changeSizeWhileRunning()
             [&](const QImage &img) { sizes << img.size(); });
     controller.captureThread->start(QThread::IdlePriority);
     controller.processingThread->start();
-    QTRY_VERIFY(sizes.size() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(sizes.size() >= 3, EngineWait);
     QCOMPARE(sizes.last(), QSize(640, 480));
 
     LogCapture log;
@@ -201,7 +249,7 @@ void TestEngine::changeSizeWhileRunning()
         QVERIFY(fourcc > cleared);
     }
     const int before = sizes.size();
-    QTRY_VERIFY(sizes.size() > before + 2 && sizes.last() == QSize(1280, 1024));
+    QTRY_VERIFY_WITH_TIMEOUT(sizes.size() > before + 2 && sizes.last() == QSize(1280, 1024), EngineWait);
 
     controller.stopProcessingThread();
     controller.stopCaptureThread();
@@ -343,7 +391,7 @@ void TestEngine::takeApartLeavesNothingBehind()
         controller->processingThread->updateProcessingFlags(flags);
         controller->captureThread->start(QThread::IdlePriority);
         controller->processingThread->start(QThread::InheritPriority);
-        QTRY_VERIFY(frames >= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, EngineWait);
 
         LogCapture log;
         QVERIFY(controller->processingThread->isRunning());
@@ -378,10 +426,10 @@ void TestEngine::stopCaptureWithFullBuffer()
     Controller controller(0, 5, 64, 48, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
     // Five frames queued and the sixth held in addFrame.
-    QTRY_COMPARE(state->reads.load(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(state->reads.load(), 6, EngineWait);
     QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), 5);
     LogCapture log;
-    QVERIFY2(runsWithin(3000, [&] { controller.stopCaptureThread(); }), "stopCaptureThread hung");
+    QVERIFY2(runsWithin(EngineWait, [&] { controller.stopCaptureThread(); }), "stopCaptureThread hung");
     const QStringList lines = log.lines();
     QVERIFY(lines.indexOf("Stopping capture thread...") >= 0);
     QVERIFY(lines.indexOf("Stopping capture thread...") < lines.indexOf("Capture thread successfully stopped."));
@@ -402,7 +450,7 @@ void TestEngine::stopCaptureWithRoomLeft()
     auto state = ScriptedCamera::install(script);
     Controller controller(0, 5, 64, 48, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
-    QTRY_VERIFY(controller.imageBuffer->getSizeOfImageBuffer() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer() >= 2, EngineWait);
     controller.stopCaptureThread();
     // Nothing was taken out: every grab is still queued.
     QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), state->reads.load());
@@ -412,6 +460,56 @@ void TestEngine::stopCaptureWithRoomLeft()
     controller.disconnectCamera();
     controller.deleteProcessingThread();
     controller.deleteCaptureThread();
+}
+
+void TestEngine::deleteWhileThreadsRun_data()
+{
+    QTest::addColumn<bool>("capture");
+    QTest::addColumn<bool>("processing");
+    QTest::addColumn<bool>("recording");
+    QTest::newRow("both threads") << true << true << false;
+    QTest::newRow("both threads, recording") << true << true << true;
+    QTest::newRow("capture only: the buffer fills") << true << false << false;
+    QTest::newRow("processing only: it waits for a frame") << false << true << false;
+}
+
+void TestEngine::deleteWhileThreadsRun()
+{
+    // The controller deleted with its threads running, without the orderly
+    // take-apart: the threads stop before the buffer and the camera go,
+    // nothing is left behind, and a recording is finished. Repeated under
+    // load, so the threads are caught at different points.
+    QFETCH(bool, capture);
+    QFETCH(bool, processing);
+    QFETCH(bool, recording);
+    QTemporaryDir dir;
+    MatCounter counter;
+    Load load;
+    for (int round = 0; round < 10; ++round) {
+        auto state = ScriptedCamera::install();
+        auto *controller = new Controller(0, 5, 320, 240, 0, 0);
+        std::atomic<int> frames{0};
+        connect(controller->processingThread, &ProcessingThread::newFrame, controller->processingThread,
+                [&frames](const QImage &) { ++frames; }, Qt::DirectConnection);
+        const QString name = dir.filePath(QString("round%1").arg(round)) + Flavour::VideoExtension;
+        if (recording)
+            controller->processingThread->startAvi(name);
+        // Not at idle priority: the load would starve it.
+        if (capture)
+            controller->captureThread->start();
+        if (processing)
+            controller->processingThread->start();
+        if (capture)
+            QTRY_VERIFY_WITH_TIMEOUT(state->reads.load() >= 1 + round % 6, EngineWait);
+        if (recording)
+            QTRY_VERIFY_WITH_TIMEOUT(frames.load() >= 2, EngineWait);
+
+        QVERIFY2(runsWithin(EngineWait, [controller] { delete controller; }), "deleting the controller hung");
+        QCOMPARE(state->alive.load(), 0);
+        if (recording)
+            QVERIFY(framesIn(name) >= 2);
+    }
+    QCOMPARE(counter.alive(), 0);
 }
 
 ZANTREL_TEST_MAIN(TestEngine)

@@ -1,6 +1,7 @@
 // Frame buffer and frame-to-picture conversion.
 #include "capture/imagebuffer.h"
 #include "capture/imageconversion.h"
+#include "tests/capture/enginewait.h"
 #include "tests/capture/logcapture.h"
 #include "tests/capture/matcounter.h"
 #include "tests/support/testmain.h"
@@ -39,12 +40,12 @@ QThread *producer(ImageBuffer &buffer, int firstTag, int count)
 bool takesExactlyFive(ImageBuffer &buffer)
 {
     QThread *five = producer(buffer, 10, 5);
-    if (!five->wait(2000))
+    if (!five->wait(EngineWait))
         return false;
     delete five;
     QThread *sixth = producer(buffer, 15, 1);
     QThread::msleep(100);
-    if (sixth->isFinished() || tagOf(buffer.getFrame()) != 10 || !sixth->wait(2000))
+    if (sixth->isFinished() || tagOf(buffer.getFrame()) != 10 || !sixth->wait(EngineWait))
         return false;
     delete sixth;
     return true;
@@ -78,12 +79,12 @@ void TestFrames::producerBlocksAtCapacityAndOrderIsKept()
 {
     ImageBuffer buffer(5);
     QThread *t = producer(buffer, 0, 6);
-    QTRY_COMPARE(buffer.getSizeOfImageBuffer(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, EngineWait);
     QThread::msleep(150);
     QVERIFY(!t->isFinished());                 // the sixth add waits
     QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
     QCOMPARE(tagOf(buffer.getFrame()), 0);
-    QVERIFY(t->wait(2000));
+    QVERIFY(t->wait(EngineWait));
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(tagOf(buffer.getFrame()), i);
     QCOMPARE(buffer.getSizeOfImageBuffer(), 0);
@@ -100,7 +101,7 @@ void TestFrames::consumerBlocksUntilAFrameArrives()
     QVERIFY(!t->isFinished());
     cv::Mat m = tagged(42);
     buffer.addFrame(&m);
-    QVERIFY(t->wait(2000));
+    QVERIFY(t->wait(EngineWait));
     QCOMPARE(got.load(), 42);
     delete t;
 }
@@ -181,17 +182,17 @@ void TestFrames::clearWhileConsumerWaits()
     cv::Mat first = tagged(1);
     buffer.addFrame(&first);
     consumer->start();
-    QTRY_COMPARE(got.load(), 1);               // now waiting on an empty buffer
+    QTRY_COMPARE_WITH_TIMEOUT(got.load(), 1, EngineWait);   // now waiting on an empty buffer
     QThread::msleep(50);
 
     QThread *clearer = QThread::create([&] { buffer.clearBuffer(); });
     clearer->start();
-    QVERIFY2(clearer->wait(2000), "clearBuffer hung while the consumer waited");
+    QVERIFY2(clearer->wait(EngineWait), "clearBuffer hung while the consumer waited");
     QVERIFY(!consumer->isFinished());
 
     cv::Mat next = tagged(2);
     buffer.addFrame(&next);
-    QVERIFY(consumer->wait(2000));
+    QVERIFY(consumer->wait(EngineWait));
     QCOMPARE(got.load(), 1002);
     delete consumer;
     delete clearer;
@@ -227,7 +228,7 @@ void TestFrames::clearRacingTheConsumer()
             }
             QThread *clearer = QThread::create([&] { buffer.clearBuffer(); });
             clearer->start();
-            QVERIFY2(clearer->wait(5000), "clearBuffer hung");
+            QVERIFY2(clearer->wait(EngineWait), "clearBuffer hung");
             delete clearer;
             QVERIFY(buffer.getSizeOfImageBuffer() == 0);
         }
@@ -235,10 +236,10 @@ void TestFrames::clearRacingTheConsumer()
         // The consumer still waits and gets the next frame.
         cv::Mat marker = tagged(201);
         buffer.addFrame(&marker);
-        QTRY_COMPARE(lastTag.load(), 201);
+        QTRY_COMPARE_WITH_TIMEOUT(lastTag.load(), 201, EngineWait);
         cv::Mat stop = tagged(255);
         buffer.addFrame(&stop);
-        QVERIFY(consumer->wait(2000));
+        QVERIFY(consumer->wait(EngineWait));
         delete consumer;
         // The buffer holds exactly five again.
         QVERIFY(takesExactlyFive(buffer));

@@ -2,6 +2,7 @@
 #include "app/flavour.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "tests/capture/enginewait.h"
 #include "tests/capture/logcapture.h"
 #include "tests/support/testmain.h"
 
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -49,7 +52,7 @@ struct Rig
     {
         const int before = frames.size();
         buffer.addFrame(&frame);
-        return QTest::qWaitFor([&] { return frames.size() > before; }, 5000);
+        return QTest::qWaitFor([&] { return frames.size() > before; }, EngineWait);
     }
     void flags(ProcessingFlags f) { thread.updateProcessingFlags(f); }
 };
@@ -142,6 +145,9 @@ private slots:
     void newStartClosesOpenFileWithoutReport();
     void destroyingFinishesOpenFile();
     void writerFailureIsReported();
+    void fullDiskEndsRecording();
+    void readByStandardTools_data();
+    void readByStandardTools();
 #if ZANTREL_WINDOWS
     void videoTimeCountsWrittenFrames_data();
     void videoTimeCountsWrittenFrames();
@@ -310,7 +316,7 @@ void TestProcessing::followsNewFrameSize()
     rig.thread.startAvi(name);
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(160, 100)));
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     const Decoded d = decode(name);
     QCOMPARE(d.size, QSize(160, 100));
     QCOMPARE(qRound(d.fps), 120);
@@ -369,7 +375,7 @@ void TestProcessing::recordingDeclaresMeasuredRate()
     rig.thread.startAvi(name);
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(320, 240)));
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     QCOMPARE(qRound(decode(name).fps), measured);
 }
 
@@ -390,7 +396,7 @@ void TestProcessing::startThenStopRecordsOneFrame()
     rig.thread.startAvi(name);
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(size.width(), size.height())));
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     QCOMPARE(rig.statuses[0], qMakePair(name, int(CaptureStarted)));
     QCOMPARE(rig.statuses[1], qMakePair(name, int(CaptureStopped)));
     // Later frames go nowhere.
@@ -417,7 +423,7 @@ void TestProcessing::writtenFramesCarryOverlay()
     QVERIFY(rig.process(uniform(320, 240, cv::Scalar(200, 200, 200))));
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(320, 240, cv::Scalar(200, 200, 200))));
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     const Decoded d = decode(name);
     QCOMPARE(d.frames, 3);
     // Lossy codec: look for pixels clearly redder than the grey background.
@@ -443,7 +449,7 @@ void TestProcessing::newStartClosesOpenFileWithoutReport()
     QVERIFY(rig.process(uniform(320, 240)));
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(320, 240)));
-    QTRY_COMPARE(rig.statuses.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 3, EngineWait);
     QCOMPARE(rig.statuses[0], qMakePair(first, int(CaptureStarted)));
     QCOMPARE(rig.statuses[1], qMakePair(second, int(CaptureStarted)));
     QCOMPARE(rig.statuses[2], qMakePair(second, int(CaptureStopped)));
@@ -473,11 +479,11 @@ void TestProcessing::writerFailureIsReported()
     rig.thread.startAvi(good);
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(320, 240)));
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
 
     const QString bad = m_dir.filePath("missing-folder/bad") + Flavour::VideoExtension;
     rig.thread.startAvi(bad);
-    QTRY_COMPARE(rig.statuses.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 3, EngineWait);
     QCOMPARE(rig.statuses[2], qMakePair(bad, int(CaptureFailed)));
     for (int i = 0; i < 3; ++i)
         QVERIFY(rig.process(uniform(320, 240)));
@@ -493,9 +499,98 @@ void TestProcessing::writerFailureIsReported()
     rig.thread.startAvi(again);
     rig.thread.stopAvi();
     QVERIFY(rig.process(uniform(320, 240)));
-    QTRY_COMPARE(rig.statuses.size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 5, EngineWait);
     QCOMPARE(rig.statuses[4], qMakePair(again, int(CaptureStopped)));
     QCOMPARE(decode(again).frames, 1);
+}
+
+void TestProcessing::fullDiskEndsRecording()
+{
+    // A device where every write fails: the start is refused, or the
+    // recording ends at the first frame that cannot be written. It never
+    // goes on as if recording, and the device itself is left alone.
+    const QString full = "/dev/full";
+    if (!QFileInfo(full).isWritable())
+        QSKIP("no /dev/full here");
+    Rig rig(320, 240);
+    LogCapture log;
+    rig.thread.startAvi(full);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.statuses.isEmpty(), EngineWait);
+    if (rig.statuses[0].second == CaptureStarted) {
+        cv::Mat noise(240, 320, CV_8UC3);
+        for (int i = 0; i < 100 && rig.statuses.size() < 2; ++i) {
+            cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(255));
+            QVERIFY(rig.process(noise));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
+        QCOMPARE(rig.statuses[1], qMakePair(full, int(CaptureStopped)));
+        QVERIFY(!log.lines().filter(QRegularExpression("^ERROR: Video frame could not be written")).isEmpty());
+    } else {
+        QCOMPARE(rig.statuses[0], qMakePair(full, int(CaptureFailed)));
+    }
+    // Later frames still reach the live view and nothing more is reported.
+    QVERIFY(rig.process(uniform(320, 240)));
+    rig.thread.stopAvi();
+    QVERIFY(rig.process(uniform(320, 240)));
+    QTest::qWait(50);
+    QVERIFY(rig.statuses.size() <= 2);
+    QVERIFY(QFileInfo(full).exists());
+}
+
+void TestProcessing::readByStandardTools_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("rate");      // 19200 / width, as the container states it
+    QTest::newRow("640 x 480") << QSize(640, 480) << "30/1";
+    QTest::newRow("2592 x 1944") << QSize(2592, 1944) << "200/27";
+}
+
+void TestProcessing::readByStandardTools()
+{
+    // What the players read: ffprobe counts every frame at the declared
+    // rate, and GStreamer, which plays the program's videos, decodes it to
+    // the end.
+    QFETCH(QSize, size);
+    QFETCH(QString, rate);
+    const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+    const QString gstLaunch = QStandardPaths::findExecutable("gst-launch-1.0");
+    if (ffprobe.isEmpty() || gstLaunch.isEmpty())
+        QSKIP("ffprobe or gst-launch-1.0 is not installed");
+    Rig rig(size.width(), size.height());
+    const QString name = file(QString("tools%1").arg(size.width()));
+    rig.thread.startAvi(name);
+    cv::Mat frame = gradient(size.width(), size.height());
+    for (int i = 0; i < 11; ++i) {
+        frame.col(i * 7).setTo(cv::Scalar(0, 0, 255));
+        QVERIFY(rig.process(frame));
+    }
+    rig.thread.stopAvi();
+    QVERIFY(rig.process(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
+
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                          "stream=codec_name,codec_tag_string,width,height,avg_frame_rate,nb_read_frames",
+                          "-of", "default=noprint_wrappers=1", name});
+    QVERIFY(probe.waitForFinished(EngineWait));
+    QCOMPARE(probe.exitCode(), 0);
+    const QStringList fields = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList expected{
+        QString("codec_name=") + (Flavour::Windows ? "mpeg4" : "h264"),
+        QString("codec_tag_string=") + codec,
+        QString("width=%1").arg(size.width()),
+        QString("height=%1").arg(size.height()),
+        "avg_frame_rate=" + rate,
+        "nb_read_frames=12",
+    };
+    for (const QString &field : expected)
+        QVERIFY2(fields.contains(field), qPrintable(field + " not in " + fields.join(", ")));
+
+    QProcess play;
+    play.start(gstLaunch, {"-q", "filesrc", "location=" + name, "!", "decodebin", "!", "videoconvert", "!",
+                           "fakesink", "sync=false"});
+    QVERIFY(play.waitForFinished(EngineWait));
+    QVERIFY2(play.exitCode() == 0, play.readAllStandardError().constData());
 }
 
 #if ZANTREL_WINDOWS
@@ -521,10 +616,10 @@ void TestProcessing::videoTimeCountsWrittenFrames()
     QVERIFY(rig.process(frame));
     rig.thread.stopAvi();
     QVERIFY(rig.process(frame));
-    QTRY_COMPARE(rig.times.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.times.size(), 3, EngineWait);
     for (int i = 0; i < 3; ++i)
         QVERIFY(qAbs(rig.times[i] - double(i) / wholeRate) < 1e-9);
-    QTRY_COMPARE(rig.statuses.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     QCOMPARE(decode(name).frames, 3);
 }
 #endif
