@@ -339,8 +339,20 @@ void PhotoView::remove_selected_items()
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     Q_UNUSED(event)
-    // The entry last clicked or reached by the keyboard, wherever the click lands.
-    OpenItem(currentIndex());
+    // The current entry opens, wherever the double click lands.
+    const QModelIndex index = currentIndex();
+    if (index.isValid())
+        OpenItem(index);
+}
+
+void PhotoView::OpenItem(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != model() || index.row() >= photoList.size())
+        return;
+    if (isVideoList()) {
+        openVideo(index);
+        return;
+    }
 }
 
 void PhotoView::mouseMoveEvent(QMouseEvent *event)
@@ -423,21 +435,6 @@ PhotoView::Desktop &PhotoView::desktop()
         [](const QUrl &url) { return QDesktopServices::openUrl(url); },
     };
     return d;
-}
-
-void PhotoView::OpenItem(const QModelIndex &index)
-{
-    if (!index.isValid())
-        return;
-    if (isVideoList())
-        openVideo(index);
-    else
-        openPicture(index);
-}
-
-void PhotoView::openPicture(const QModelIndex &index)
-{
-    Q_UNUSED(index)
 }
 
 void PhotoView::openVideo(const QModelIndex &index)

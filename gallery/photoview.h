@@ -35,6 +35,10 @@ public:
 
     void retranslateUi();
 
+    // Opens an entry: a picture in its preview window (the one already open
+    // on it, or a new one).
+    void OpenItem(const QModelIndex &index);
+
     bool is_selection() const;
     void remove_selected_items();
 
@@ -47,9 +51,6 @@ public:
     QString listFilePath() const;
     // Thumbnail file shown for an entry at fullPath (a video shows its still).
     static QString thumbnailPath(const QString &fullPath);
-
-    // Opens an entry: a picture in a preview window, a video in a new player.
-    void OpenItem(const QModelIndex &index);
 
     // What the context menu asks of the user and the desktop; tests put
     // their own answers in.
@@ -108,7 +109,7 @@ private:
     // first write replaces it.
     bool loadedDamaged = false;
 
-    void openPicture(const QModelIndex &index);
+    // A video opens in a further player window at every call.
     void openVideo(const QModelIndex &index);
     void copyItem(const QModelIndex &index);
     void saveItemAs(const QModelIndex &index);
