@@ -533,6 +533,8 @@ void PhotoView::reportUnwritten(const QString &title, const QStringList &lines)
 
 void PhotoView::removeFiles(const QString &fullPath)
 {
+    // A thumbnail still being made would come back after its picture is gone.
+    ThumbnailMaker::instance()->waitForDone();
     // The file, the data-folder file named like it (a picture's thumbnail)
     // and, for a video, its still and the still's thumbnail.
     QFile::remove(fullPath);

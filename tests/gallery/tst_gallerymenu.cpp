@@ -330,6 +330,32 @@ private slots:
         QCOMPARE(readAll(v->listFilePath()), QByteArray(4, '\0'));
     }
 
+    void deleteAllWhileThumbnailsAreMade()
+    {
+        // Large pictures, drawn once and deleted before their thumbnails are done.
+        QStringList big;
+        for (int i = 0; i < 12; ++i) {
+            big << file(QString("big%1.jpg").arg(i));
+            writePicture(big.last(), QSize(3000, 2000), Colours[i % 3]);
+        }
+        PhotoView v;
+        v.setObjectName("PhotolistView");
+        v.loadData();
+        for (const QString &p : big)
+            v.new_file(p);
+        for (int row = 0; row < big.size(); ++row)
+            v.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().actualSize(QSize(144, 144));
+        v.resize(600, 400);
+        v.show();
+        v.setCurrentIndex(v.model()->index(0, 0));
+        MenuChooser chooser("Delete All");
+        rightClick(v, centreOf(v, 0));
+        QVERIFY(ThumbnailMaker::instance()->waitForDone(30000));
+        QCOMPARE(filesIn(PhotoView::dataDir()), QStringList{"PhotolistView.db"});
+        for (const QString &p : big)
+            QVERIFY(!QFile::exists(p));
+    }
+
     void emptySpaceLeavesEntriesAlone_data()
     {
         QTest::addColumn<QString>("choice");
