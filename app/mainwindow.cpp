@@ -456,6 +456,8 @@ void MainWindow::connectToCamera(int width, int height)
     connect(pt, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)), Qt::QueuedConnection);
     connect(pt, SIGNAL(captureStatus(QString, int)), this, SLOT(VideoCaptureStatus(QString, int)),
             Qt::QueuedConnection);
+    connect(pt, SIGNAL(captureCutShort(QString, QString)), this, SLOT(VideoCaptureCutShort(QString, QString)),
+            Qt::QueuedConnection);
     connect(this, SIGNAL(startCapture(QString)), pt, SLOT(startAvi(QString)), Qt::QueuedConnection);
     connect(this, SIGNAL(stopCapture()), pt, SLOT(stopAvi()), Qt::QueuedConnection);
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
@@ -763,6 +765,15 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         ui->VideolistView->new_file(aviFilename);
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void MainWindow::VideoCaptureCutShort(QString aviFilename, QString reason)
+{
+    // The stop report before this one listed what was written. The action
+    // is left alone when a new recording is already on its way.
+    if (ui->actionVideo->isChecked() && recordingFile.isEmpty() && startsPending == 0)
+        ui->actionVideo->setChecked(false);
+    reportCaptureFailure(aviFilename, tr("The recording was cut short: %1").arg(reason));
 }
 
 void MainWindow::doIconTimer()

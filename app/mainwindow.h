@@ -62,6 +62,7 @@ private slots:
     void doCapturePhoto();
     void doCaptureVideo(bool on);
     void VideoCaptureStatus(QString aviFilename, int Status);
+    void VideoCaptureCutShort(QString aviFilename, QString reason);
     void doIconTimer();
     void doShowDateTime(bool on);
 

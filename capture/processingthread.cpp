@@ -131,10 +131,11 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     emit newFrame(m_frame);
 
     if (m_writer) {
+        QString failure;
         if (!m_writer->write(picture)) {
             // Disk full or gone: end the recording, keeping what was written.
-            qDebug() << "ERROR: Video frame could not be written to" << m_videoFileName << ":"
-                     << m_writer->errorString();
+            failure = m_writer->errorString();
+            qDebug() << "ERROR: Video frame could not be written to" << m_videoFileName << ":" << failure;
             m_recording = false;
         }
 #if ZANTREL_WINDOWS
@@ -142,11 +143,16 @@ void ProcessingThread::processFrame(cv::Mat &frame)
         ++m_framesWritten;
 #endif
         if (!m_recording) {
-            if (!m_writer->close())
+            if (!m_writer->close()) {
                 qDebug() << "ERROR: Video file" << m_videoFileName << "could not be finished:"
                          << m_writer->errorString();
+                if (failure.isEmpty())
+                    failure = m_writer->errorString();
+            }
             m_writer.reset();
             emit captureStatus(m_videoFileName, CaptureStopped);
+            if (!failure.isEmpty())
+                emit captureCutShort(m_videoFileName, failure);
         }
     }
 }

@@ -74,6 +74,10 @@ public:
 signals:
     void newFrame(const QImage &frame);
     void captureStatus(QString file, int state);
+    // The recording of file ended because a frame, or the file's end, could
+    // not be written (disk full, a frame of another size): the file keeps
+    // what was written before. Follows that file's CaptureStopped report.
+    void captureCutShort(QString file, QString reason);
 #if ZANTREL_WINDOWS
     // Seconds of video written before the frame just written.
     void videoTime(double seconds);

@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <atomic>
 #include <csignal>
 #include <memory>
 
@@ -232,6 +233,18 @@ class MainWindowTest : public QObject
         rig->window->show();
         tick(*rig->window);
         return rig;
+    }
+
+    // A camera whose frames become 320 x 240 once shrink is set.
+    static CameraScript shrinkingCamera(std::shared_ptr<std::atomic<bool>> shrink)
+    {
+        CameraScript script;
+        script.paint = [shrink](cv::Mat &frame, int n) {
+            if (*shrink)
+                frame.create(240, 320, CV_8UC3);
+            paintSlide(frame, n);
+        };
+        return script;
     }
 
     bool waitForFrame(MainWindow &w)
@@ -885,6 +898,47 @@ private slots:
         QCOMPARE(rows(videos), before);
     }
 
+    // A recording the engine must end early (here the camera's frames change
+    // size) keeps what was written and is listed, and the user hears which
+    // file was cut short and why.
+    void videoCutShort()
+    {
+        auto shrink = std::make_shared<std::atomic<bool>>(false);
+        auto rig = liveRig(shrinkingCamera(shrink));
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QAction *video = action(w, "actionVideo");
+        PhotoView *videos = gallery(w, "VideolistView");
+        const int before = rows(videos);
+
+        BoxAnswerer boxes;
+        video->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
+        QVERIFY(waitForMoreFrames(w));
+        const QStringList names = filesIn(settings()->videoDir, "*" + g_ext);
+        QCOMPARE(names.size(), 1);
+        const QString file = QDir(settings()->videoDir).filePath(names.first());
+        QVERIFY(boxes.seen.isEmpty());
+
+        *shrink = true;
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, engineWait);
+        QVERIFY2(boxes.seen.first().contains(QDir::toNativeSeparators(file))
+                     && boxes.seen.first().contains("cut short")
+                     && boxes.seen.first().contains("frame of 320 x 240"),
+                 qPrintable(boxes.seen.first()));
+        QVERIFY(!video->isChecked());
+        QVERIFY(!w.iconTimer->isActive());
+        QCOMPARE(rows(videos), before + 1);
+        QCOMPARE(videos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file);
+        QVERIFY(decodable(file));
+
+        // Said once; the live view goes on at the new size.
+        QVERIFY(waitForMoreFrames(w));
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(rows(videos), before + 1);
+        QCOMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(320, 240));
+    }
+
     // ---- timed series
 
     void timerForm_data()
@@ -1384,6 +1438,51 @@ private slots:
         QCOMPARE(stops.size(), 1);
         if (d)
             d->close();
+    }
+
+    // During a timed series the warning does not wait for an answer: the
+    // series counts the clip as missed and goes on.
+    void seriesClipCutShort()
+    {
+        auto shrink = std::make_shared<std::atomic<bool>>(false);
+        auto rig = liveRig(shrinkingCamera(shrink));
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        QPointer<MyTimer> d = openTimer(w);
+        plan(d, true, 1500, 0, 2, 2);
+        QSignalSpy starts(&w, &MainWindow::startCapture);
+        // The frames change size once the first clip has begun; zantrel_plus
+        // waits out a clip inside the tick, so this acts from within it.
+        QString file;
+        QObject context;
+        QObject::connect(
+            w.controller->processingThread, &ProcessingThread::captureStatus, &context,
+            [&](QString name, int state) {
+                if (state == CaptureStarted && file.isEmpty()) {
+                    file = name;
+                    *shrink = true;
+                }
+            },
+            Qt::QueuedConnection);
+        press(d, "startButton");
+
+        QPointer<QMessageBox> box;
+        QTRY_VERIFY_WITH_TIMEOUT((box = w.findChild<QMessageBox *>()) && box->isVisible(), engineWait);
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(file)) && box->text().contains("cut short"),
+                 qPrintable(box->text()));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
+        if constexpr (!Flavour::Windows) {
+            // The second clip is taken, at the new size, with the box still up.
+            QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 2, engineWait);
+            QVERIFY(box && box->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 2, engineWait);
+            QCOMPARE(w.findChildren<QMessageBox *>().size(), 1);
+        } else {
+            QCOMPARE(part<QLabel>(d, "missedLabel")->text(), QString("1 missed"));
+            d->close();
+        }
+        box->close();
     }
 
     void missedCaptures_data()

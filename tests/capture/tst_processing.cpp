@@ -14,6 +14,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 // A processing thread on a buffer the test fills, with what it emits
@@ -25,6 +29,7 @@ struct Rig
     QObject receiver;
     QList<QImage> frames;
     QList<QPair<QString, int>> statuses;
+    QList<QPair<QString, QString>> cutShort;   // file, reason
     QList<double> times;
 
     Rig(int width, int height) : thread(&buffer, width, height)
@@ -33,6 +38,8 @@ struct Rig
                          [this](const QImage &img) { frames << img; });
         QObject::connect(&thread, &ProcessingThread::captureStatus, &receiver,
                          [this](const QString &f, int s) { statuses << qMakePair(f, s); });
+        QObject::connect(&thread, &ProcessingThread::captureCutShort, &receiver,
+                         [this](const QString &f, const QString &why) { cutShort << qMakePair(f, why); });
 #if ZANTREL_WINDOWS
         QObject::connect(&thread, &ProcessingThread::videoTime, &receiver,
                          [this](double t) { times << t; });
@@ -146,6 +153,8 @@ private slots:
     void destroyingFinishesOpenFile();
     void writerFailureIsReported();
     void fullDiskEndsRecording();
+    void cutShortRecordingSaysWhy_data();
+    void cutShortRecordingSaysWhy();
     void readByStandardTools_data();
     void readByStandardTools();
 #if ZANTREL_WINDOWS
@@ -403,6 +412,7 @@ void TestProcessing::startThenStopRecordsOneFrame()
     QVERIFY(rig.process(uniform(size.width(), size.height())));
     QTest::qWait(50);
     QCOMPARE(rig.statuses.size(), 2);
+    QVERIFY(rig.cutShort.isEmpty());
 
     const Decoded d = decode(name);
     QCOMPARE(d.frames, 1);
@@ -491,6 +501,7 @@ void TestProcessing::writerFailureIsReported()
     QVERIFY(rig.process(uniform(320, 240)));
     QTest::qWait(50);
     QCOMPARE(rig.statuses.size(), 3);            // no start, no close for it
+    QVERIFY(rig.cutShort.isEmpty());             // nothing was recorded to cut
     QVERIFY(!QFileInfo::exists(bad));
     QCOMPARE(decode(good).frames, 1);            // the earlier file is untouched
 
@@ -525,8 +536,12 @@ void TestProcessing::fullDiskEndsRecording()
         QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
         QCOMPARE(rig.statuses[1], qMakePair(full, int(CaptureStopped)));
         QVERIFY(!log.lines().filter(QRegularExpression("^ERROR: Video frame could not be written")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.cutShort.size(), 1, EngineWait);
+        QCOMPARE(rig.cutShort[0].first, full);
+        QVERIFY(!rig.cutShort[0].second.isEmpty());
     } else {
         QCOMPARE(rig.statuses[0], qMakePair(full, int(CaptureFailed)));
+        QVERIFY(rig.cutShort.isEmpty());
     }
     // Later frames still reach the live view and nothing more is reported.
     QVERIFY(rig.process(uniform(320, 240)));
@@ -535,6 +550,68 @@ void TestProcessing::fullDiskEndsRecording()
     QTest::qWait(50);
     QVERIFY(rig.statuses.size() <= 2);
     QVERIFY(QFileInfo(full).exists());
+}
+
+void TestProcessing::cutShortRecordingSaysWhy_data()
+{
+    QTest::addColumn<bool>("sizeChange");
+    QTest::addColumn<QString>("reason");    // what the report's reason must hold
+    QTest::newRow("frame of another size") << true << "frame of 160 x 120 for a video of 320 x 240";
+    QTest::newRow("file size limit reached") << false << "File too large";
+}
+
+// A recording that cannot go on ends with a stop, as any, and then says
+// which file was cut short and why; what was written stays in the file.
+void TestProcessing::cutShortRecordingSaysWhy()
+{
+    QFETCH(bool, sizeChange);
+    QFETCH(QString, reason);
+    Rig rig(320, 240);
+    const QString name = file("cut");
+    rig.thread.startAvi(name);
+    QVERIFY(rig.process(uniform(320, 240)));
+    QVERIFY(rig.process(uniform(320, 240)));
+    QCOMPARE(rig.statuses.size(), 1);
+
+    if (sizeChange) {
+        QVERIFY(rig.process(uniform(160, 120)));
+    } else {
+        // Writes past the file's present size fail as on a full disk.
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = old;
+        cap.rlim_cur = rlim_t(QFileInfo(name).size() + 1024);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &cap), 0);
+        cv::Mat noise(240, 320, CV_8UC3);
+        for (int i = 0; i < 200 && rig.statuses.size() < 2; ++i) {
+            cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(255));
+            if (!rig.process(noise))
+                break;
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(rig.cutShort.size(), 1, EngineWait);
+    QCOMPARE(rig.statuses.size(), 2);
+    QCOMPARE(rig.statuses[1], qMakePair(name, int(CaptureStopped)));
+    QCOMPARE(rig.cutShort[0].first, name);
+    QVERIFY2(rig.cutShort[0].second.contains(reason), qPrintable(rig.cutShort[0].second));
+    if (sizeChange)
+        QCOMPARE(decode(name).frames, 2);
+
+    // Nothing more is reported for it, and the next recording is whole.
+    QVERIFY(rig.process(uniform(160, 120)));
+    rig.thread.stopAvi();
+    QVERIFY(rig.process(uniform(160, 120)));
+    const QString next = file("next");
+    rig.thread.startAvi(next);
+    rig.thread.stopAvi();
+    QVERIFY(rig.process(uniform(160, 120)));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 4, EngineWait);
+    QCOMPARE(rig.statuses[3], qMakePair(next, int(CaptureStopped)));
+    QCOMPARE(rig.cutShort.size(), 1);
+    QCOMPARE(decode(next).frames, 1);
 }
 
 void TestProcessing::readByStandardTools_data()
