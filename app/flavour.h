@@ -24,4 +24,9 @@ constexpr const char *DefaultVersion = Windows ? "3.1" : "3.1.2";
 // Start-up waits this long, processing events, before building the main window.
 constexpr int StartupDelayMs = Windows ? 2000 : 0;
 
+// What the preview window's "Reset Picture Magnification" and "Reset
+// Capture Magnification" store: values below 1, which mean none.
+constexpr double ResetPictureMagnification = Windows ? 0.99 : 0.9;
+constexpr float ResetCaptureMagnification = Windows ? 0.99f : 0.5f;
+
 } // namespace Flavour

@@ -8,6 +8,7 @@
 #include "app/maglineedit.h"
 #include "app/mytimer.h"
 #include "app/pictureloader.h"
+#include "app/pictureresolution.h"
 #include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
@@ -672,21 +673,19 @@ void MainWindow::doCapturePhoto()
         return;
     }
 
-    QImage image = pm.toImage();
+    // 96 dots per inch whatever the screen says, times the magnification;
+    // the writer refuses what a JPEG cannot hold instead of wrapping it.
+    const QImage image = pm.toImage();
     const float magnification = magLineEdit->text().toFloat();
-    const int d = image.dotsPerMeterX();
-    int dpm;
+    const int d = PictureResolution::DefaultDotsPerMetre;
+    double dpm;
     if (magnification >= 1.0f)
-        dpm = int(double(float(d) * magnification) + 0.5);
+        dpm = std::floor(double(float(d) * magnification) + 0.5);
     else
-        dpm = int(d * 0.5 + 0.5);
-    image.setDotsPerMeterX(dpm);
-    image.setDotsPerMeterY(dpm);
-
-    QImageWriter writer(fileName);
-    writer.setQuality(95);
-    if (!writer.write(image)) {
-        reportCaptureFailure(fileName, writer.errorString());
+        dpm = std::floor(d * 0.5 + 0.5);
+    QString error;
+    if (!PictureResolution::saveImage(image, fileName, "jpg", 95, dpm, &error, d)) {
+        reportCaptureFailure(fileName, error);
         return;
     }
 
@@ -718,9 +717,8 @@ void MainWindow::doCaptureVideo(bool on)
     if (!QDir().mkpath(dir)) {
         reason = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir));
     } else {
-        QImageWriter writer(still);
-        if (!writer.write(pm.toImage()))
-            reason = writer.errorString();
+        PictureResolution::saveImage(pm.toImage(), still, "jpg", -1, PictureResolution::DefaultDotsPerMetre,
+                                     &reason);
     }
     if (!reason.isEmpty()) {
         // Without its still the video would have no picture in the gallery.

@@ -8,6 +8,7 @@
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
 #include "gallery/wholefile.h"
+#include "preview/previewwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -353,6 +354,17 @@ void PhotoView::OpenItem(const QModelIndex &index)
         openVideo(index);
         return;
     }
+
+    const QString key = photoList.at(index.row())->fullPath;
+    if (PreviewWindow *open = previewMap.value(key)) {
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        open->showMaximized();
+        return;
+    }
+    auto *window = new PreviewWindow(nullptr, photoList, index.row(), previewMap);
+    window->showNormal();
+    previewMap.insert(key, window);
 }
 
 void PhotoView::mouseMoveEvent(QMouseEvent *event)

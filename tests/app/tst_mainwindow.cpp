@@ -4,6 +4,9 @@
 #include "app/mainwindow.h"
 #include "app/mytimer.h"
 #include "app/userdialogs.h"
+#include "app/pictureresolution.h"
+#include "preview/magdialog.h"
+#include "preview/previewwindow.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
@@ -28,6 +31,10 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -267,6 +274,12 @@ class MainWindowTest : public QObject
         QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
                          [&seen] { ++seen; }, Qt::QueuedConnection);
         return QTest::qWaitFor([&] { return seen >= count; }, engineWait);
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     static bool decodable(const QString &file)
@@ -747,6 +760,8 @@ private slots:
         QTest::newRow("None") << "None" << 0.5;
         QTest::newRow("1") << "1" << 1.0;
         QTest::newRow("2") << "2" << 2.0;
+        // Past 65535 dots per inch: kept as dots per centimetre, not wrapped.
+        QTest::newRow("1000") << "1000" << 1000.0;
     }
 
     void photo()
@@ -771,11 +786,13 @@ private slots:
         const QImage saved = reader.read();
         QCOMPARE(saved.size(), firstSize());
 
-        // JPEG keeps whole dots per inch.
-        const int defaultDpm = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
-        const int expectedDpi = qRound(defaultDpm * factor * 0.0254);
-        QCOMPARE(qRound(saved.dotsPerMeterX() * 0.0254), expectedDpi);
-        QCOMPARE(qRound(saved.dotsPerMeterY() * 0.0254), expectedDpi);
+        // 96 dots per inch times the magnification, whatever the screen
+        // says; the toolkit reads it as near as JPEG's density holds it.
+        const QByteArray bytes = readAll(file.filePath());
+        QCOMPARE(PictureResolution::stored(bytes), 3780 * factor);
+        const double step = factor > 682 ? 100 : 40;
+        QVERIFY(std::abs(saved.dotsPerMeterX() - 3780 * factor) <= step);
+        QVERIFY(std::abs(saved.dotsPerMeterY() - 3780 * factor) <= step);
 
         QCOMPARE(rows(photos), before + 1);
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
@@ -783,32 +800,119 @@ private slots:
             shot(w, "photo-in-gallery");
     }
 
+    // A photo taken at 2x opens from the gallery, is calibrated there (the
+    // main window's field follows), and keeps every pixel through it.
+    void photoCalibratedInPreview()
+    {
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY(waitForFrame(w));
+        w.magLineEdit->setText("2");
+        action(w, "actionPhoto")->trigger();
+        PhotoView *photos = gallery(w, "PhotolistView");
+        const QModelIndex index = photos->model()->index(rows(photos) - 1, 0);
+        const QString file = index.data(Qt::ToolTipRole).toString();
+        const QByteArray before = readAll(file);
+        auto openPreview = [&]() -> PreviewWindow * {
+            photos->setCurrentIndex(index);
+            QTest::mouseDClick(photos->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *p = qobject_cast<PreviewWindow *>(top); p && p->isVisible())
+                    return p;
+            }
+            return nullptr;
+        };
+
+        // The magnification field: the buddy of its label.
+        auto field = [](PreviewWindow *p) {
+            for (QLabel *label : p->findChildren<QLabel *>()) {
+                if (label->text() == "Magnification: ")
+                    return qobject_cast<QLineEdit *>(label->buddy());
+            }
+            return static_cast<QLineEdit *>(nullptr);
+        };
+        PreviewWindow *preview = openPreview();
+        QVERIFY(preview);
+        QCOMPARE(field(preview)->text(), QString("2.000"));
+        for (QAction *a : preview->findChildren<QAction *>()) {
+            if (a->text() == "Calibration")
+                a->trigger();
+        }
+        // 200 pixels at 2x show 26.458 mm; they are 10 mm: 5.29x.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&answer] {
+            auto *dialog = qobject_cast<MagDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            QTest::keyClicks(dialog->findChild<QLineEdit *>("AdjustEdit"), "10");
+            QTest::mouseClick(dialog->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        });
+        answer.start(10);
+        auto *view = preview->findChild<QGraphicsView *>();
+        QWidget *vp = view->viewport();
+        const QPoint from = view->mapFromScene(QPointF(50, 100)), to = view->mapFromScene(QPointF(250, 100));
+        QTest::mousePress(vp, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+        QTRY_COMPARE(w.magLineEdit->text(), QString("5.290"));
+        QCOMPARE(field(preview)->text(), QString("5.290"));
+        shot(w, "calibrated-from-gallery");
+
+        QVERIFY(preview->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QByteArray after = readAll(file);
+        QVERIFY(after != before);
+        QCOMPARE(after.mid(after.indexOf("\xFF\xDA")), before.mid(before.indexOf("\xFF\xDA")));
+        QVERIFY(QImage::fromData(after) == QImage::fromData(before));
+
+        preview = openPreview();
+        QVERIFY(preview);
+        QCOMPARE(field(preview)->text(), QString("5.290"));
+        QVERIFY(preview->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(readAll(file), after);
+    }
+
     void photoNotWritten_data()
     {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("folder cannot be made") << "{file}/sub";
-        QTest::newRow("file cannot be written") << "/proc/self";
+        QTest::addColumn<QString>("folder"); // empty: the test's own
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder cannot be made") << "{file}/sub" << "None" << "{folder}";
+        QTest::newRow("file cannot be written") << "/proc/self" << "None" << "{folder}";
+        // Refused with the largest magnification a JPEG holds, instead of a
+        // wrapped resolution.
+        QTest::newRow("magnification a JPEG cannot hold") << "" << "1e30" << "1733.743";
     }
 
     void photoNotWritten()
     {
         QFETCH(QString, folder);
+        QFETCH(QString, magnification);
+        QFETCH(QString, said);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
         QVERIFY(waitForFrame(w));
         QFile blocker(m_folders->path() + "/plain-file");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        settings()->photoDir = folder.replace("{file}", blocker.fileName());
+        if (!folder.isEmpty())
+            settings()->photoDir = folder.replace("{file}", blocker.fileName());
+        said.replace("{folder}", QDir::toNativeSeparators(folder));
+        w.magLineEdit->setText(magnification);
         PhotoView *photos = gallery(w, "PhotolistView");
         const int before = rows(photos);
 
         BoxAnswerer boxes;
         action(w, "actionPhoto")->trigger();
         QCOMPARE(boxes.seen.size(), 1);
-        QVERIFY2(boxes.seen.first().contains(QDir::toNativeSeparators(folder)), qPrintable(boxes.seen.first()));
+        QVERIFY2(boxes.seen.first().contains(said), qPrintable(boxes.seen.first()));
         QVERIFY(boxes.seen.first().contains(".jpg"));
         QCOMPARE(rows(photos), before);
+        if (folder.isEmpty())
+            QVERIFY(QDir(settings()->photoDir).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void video()
@@ -838,6 +942,9 @@ private slots:
         QCOMPARE("." + info.suffix(), g_ext);
         QCOMPARE(info.absolutePath(), QFileInfo(settings()->videoDir).absoluteFilePath());
         QVERIFY(QFileInfo::exists(info.path() + "/" + info.completeBaseName() + ".jpg"));
+        // The still says 96 dots per inch, not the screen's resolution.
+        QCOMPARE(PictureResolution::stored(readAll(info.path() + "/" + info.completeBaseName() + ".jpg")),
+                 3780.0);
         QVERIFY(decodable(videoFile));
 
         // Toggling off without a recording does nothing.
