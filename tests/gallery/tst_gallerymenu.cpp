@@ -570,6 +570,28 @@ private slots:
         QVERIFY(filesIn(m_out->path()).filter(".part").isEmpty());
     }
 
+    void openPictureFromMenu()
+    {
+        auto previews = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->inherits("PreviewWindow") && w->isVisible();
+            return n;
+        };
+        const int before = previews();
+        auto v = list(false);
+        QVERIFY(v);
+        choose(*v, 0, centreOf(*v, 2), "Open");
+        QCOMPARE(previews(), before + 1);
+        // The same picture again: its window, not another one.
+        choose(*v, 0, centreOf(*v, 2), "Open");
+        QCOMPARE(previews(), before + 1);
+        QVERIFY(v->findChildren<Player *>().isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("PreviewWindow"))
+                w->close();
+    }
+
     void openVideoGivesNewPlayerEachTime()
     {
         DesktopStub desktop;
