@@ -1,25 +1,36 @@
 #include "gallery/photoview.h"
 
+#include "app/flavour.h"
 #include "app/globelsettings.h"
+#include "app/pictureloader.h"
+#include "gallery/aviplayer.h"
 #include "gallery/datafile.h"
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
+#include "gallery/wholefile.h"
 #include "preview/previewwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDataStream>
+#include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QUrl>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -339,8 +350,10 @@ void PhotoView::OpenItem(const QModelIndex &index)
 {
     if (!index.isValid() || index.model() != model() || index.row() >= photoList.size())
         return;
-    if (isVideoList())
+    if (isVideoList()) {
+        openVideo(index);
         return;
+    }
 
     const QString key = photoList.at(index.row())->fullPath;
     if (PreviewWindow *open = previewMap.value(key)) {
@@ -390,5 +403,179 @@ void PhotoView::leaveEvent(QEvent *event)
 
 void PhotoView::ShowContextMenu(const QPoint &pos)
 {
-    Q_UNUSED(pos)
+    QMenu menu(this);
+    if (currentIndex().isValid()) {
+        menu.addAction(openAction);
+        menu.addAction(saveAsAction);
+        menu.addAction(saveAllAction);
+        if (!isVideoList())
+            menu.addAction(copyAction);
+        menu.addAction(deleteAction);
+        menu.addAction(deleteAllAction);
+    }
+    QAction *chosen = menu.exec(viewport()->mapToGlobal(pos));
+    if (!chosen)
+        return;
+
+    // The entry under the click, which need not be the current one.
+    const QModelIndex target = indexAt(pos);
+    if (chosen == saveAllAction)
+        saveAll();
+    else if (chosen == deleteAllAction)
+        deleteAll();
+    else if (!target.isValid())
+        return;
+    else if (chosen == openAction)
+        OpenItem(target);
+    else if (chosen == saveAsAction)
+        saveItemAs(target);
+    else if (chosen == copyAction)
+        copyItem(target);
+    else if (chosen == deleteAction)
+        deleteItem(target);
+}
+
+PhotoView::Desktop &PhotoView::desktop()
+{
+    static Desktop d{
+        [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
+            return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        },
+        [](QWidget *parent, const QString &caption, const QString &dir) {
+            return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+        },
+        [](const QUrl &url) { return QDesktopServices::openUrl(url); },
+    };
+    return d;
+}
+
+void PhotoView::openVideo(const QModelIndex &index)
+{
+    QString path = index.data(Qt::ToolTipRole).toString();
+    path.chop(4);
+    // Every double click gives a further player; each lives as long as the list.
+    auto *player = new Player(this, path + g_ext);
+    player->showNormal();
+}
+
+void PhotoView::copyItem(const QModelIndex &index)
+{
+    const QString path = index.data(Qt::ToolTipRole).toString();
+    QString error;
+    const QImage image = PictureLoader::load(path, &error);
+    if (image.isNull()) {
+        // The clipboard keeps what it held.
+        QMessageBox::warning(this, tr("Copy"), tr("Cannot copy %1: %2").arg(path, error));
+        return;
+    }
+    QApplication::clipboard()->setImage(image, QClipboard::Clipboard);
+}
+
+void PhotoView::saveItemAs(const QModelIndex &index)
+{
+    const QString source = index.data(Qt::ToolTipRole).toString();
+    const bool video = source.right(4) == g_ext;
+    const QStandardPaths::StandardLocation start =
+        !Flavour::Windows ? QStandardPaths::DocumentsLocation
+                          : (video ? QStandardPaths::MoviesLocation : QStandardPaths::PicturesLocation);
+    const QString filter = video ? QString("Movies (*%1)").arg(g_ext)
+                                 : QString("*.jpg;;*.bmp;;*.png;;*.tif");
+    const QString name = desktop().saveFileName(
+        this, QString(), QStandardPaths::writableLocation(start), filter);
+    if (name.isEmpty())
+        return;
+    // Saving a file onto itself leaves it as it is.
+    if (WholeFile::sameFile(source, name))
+        return;
+
+    QString error;
+    if (!QFileInfo::exists(source)) {
+        error = tr("%1 does not exist.").arg(source);
+    } else if (source.right(3) == name.right(3)) {
+        if (!WholeFile::copy(source, name, &error)
+            && std::rename(QFile::encodeName(source).constData(), QFile::encodeName(name).constData()) == 0)
+            error.clear();
+    } else {
+        const QImage image = PictureLoader::load(source, &error);
+        if (!image.isNull())
+            WholeFile::saveImage(image, name, 90, &error);
+    }
+    if (!error.isEmpty())
+        reportUnwritten(tr("Save as"), {tr("%1: %2").arg(name, error)});
+}
+
+void PhotoView::saveAll()
+{
+    qDebug().noquote() << "Photo dir = " + GlobelSettings::instance()->photoDir;
+    const QString folder = desktop().existingDirectory(
+        this, "Photo", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (folder.isEmpty())
+        return;
+
+    QStringList unwritten;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (Photo *photo : qAsConst(photoList)) {
+        const QString destination = folder + "/" + QFileInfo(photo->fullPath).fileName();
+        QString error;
+        if (!QFileInfo::exists(photo->fullPath))
+            error = tr("%1 does not exist.").arg(photo->fullPath);
+        else if (WholeFile::sameFile(photo->fullPath, destination))
+            continue; // already there
+        else if (WholeFile::copy(photo->fullPath, destination, &error))
+            continue;
+        unwritten << tr("%1: %2").arg(destination, error);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    reportUnwritten(tr("Save All"), unwritten);
+
+    desktop().openUrl(QUrl::fromLocalFile(folder));
+}
+
+void PhotoView::reportUnwritten(const QString &title, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // A long list would outgrow the screen: the first few, then a count.
+    const int shown = 10;
+    QString text = tr("These files were not written:") + "\n\n" + lines.mid(0, shown).join("\n");
+    if (lines.size() > shown)
+        text += "\n" + tr("and %n more.", nullptr, lines.size() - shown);
+    QMessageBox::warning(this, title, text, QMessageBox::Ok);
+}
+
+void PhotoView::removeFiles(const QString &fullPath)
+{
+    // A thumbnail still being made would come back after its picture is gone.
+    ThumbnailMaker::instance()->waitForDone();
+    // The file, the data-folder file named like it (a picture's thumbnail)
+    // and, for a video, its still and the still's thumbnail.
+    QFile::remove(fullPath);
+    QFile::remove(dataDir() + "/" + QFileInfo(fullPath).fileName());
+    if (stillPath(fullPath) != fullPath) {
+        QFile::remove(stillPath(fullPath));
+        QFile::remove(thumbnailPath(fullPath));
+    }
+}
+
+void PhotoView::deleteItem(const QModelIndex &index)
+{
+    const QString path = index.data(Qt::ToolTipRole).toString();
+    const int row = index.row();
+    Photo *photo = photoList.takeAt(row);
+    itemModel->removeRow(row);
+    delete photo;
+    removeFiles(path);
+    listChanged();
+}
+
+void PhotoView::deleteAll()
+{
+    itemModel->removeRows(0, itemModel->rowCount());
+    for (Photo *photo : qAsConst(photoList)) {
+        const QString path = photo->fullPath;
+        delete photo;
+        removeFiles(path);
+    }
+    photoList.clear();
+    listChanged();
 }

@@ -5,11 +5,14 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 class Photo;
 class PreviewWindow;
 class QAction;
 class QImage;
 class QStandardItemModel;
+class QUrl;
 
 // Thumbnail list of the picture gallery ("PhotolistView") or the video
 // gallery ("VideolistView"); the object name also names its .db file.
@@ -48,6 +51,18 @@ public:
     QString listFilePath() const;
     // Thumbnail file shown for an entry at fullPath (a video shows its still).
     static QString thumbnailPath(const QString &fullPath);
+
+    // What the context menu asks of the user and the desktop; tests put
+    // their own answers in.
+    struct Desktop
+    {
+        std::function<QString(QWidget *parent, const QString &caption, const QString &dir,
+                              const QString &filter)> saveFileName;
+        std::function<QString(QWidget *parent, const QString &caption, const QString &dir)>
+            existingDirectory;
+        std::function<bool(const QUrl &url)> openUrl;
+    };
+    static Desktop &desktop();
 
 signals:
     void photoViewDeletePressed();
@@ -93,4 +108,14 @@ private:
     // The loaded file stopped at damage; it is kept beside before the
     // first write replaces it.
     bool loadedDamaged = false;
+
+    // A video opens in a further player window at every call.
+    void openVideo(const QModelIndex &index);
+    void copyItem(const QModelIndex &index);
+    void saveItemAs(const QModelIndex &index);
+    void saveAll();
+    void deleteItem(const QModelIndex &index);
+    void deleteAll();
+    static void removeFiles(const QString &fullPath);
+    void reportUnwritten(const QString &title, const QStringList &lines);
 };

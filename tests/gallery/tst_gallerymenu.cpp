@@ -1,0 +1,619 @@
+// The gallery's context menu: which entries it offers, and what Open, Save
+// as, Save All, Copy, Delete and Delete All do to the user's files, the
+// thumbnails and the list file.
+
+#include "tests/support/testmain.h"
+
+#include "app/globelsettings.h"
+#include "gallery/aviplayer.h"
+#include "gallery/photo.h"
+#include "gallery/photoview.h"
+#include "tests/gallery/galleryfixture.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImageReader>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+using namespace GalleryFixture;
+
+namespace {
+
+// Picks the entry with the given text from the next context menu (an empty
+// text closes it without a choice), recording what the menu offered.
+class MenuChooser : public QObject
+{
+public:
+    explicit MenuChooser(const QString &choice)
+        : m_choice(choice)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu == m_last)
+                return;
+            m_last = menu;
+            shown = true;
+            QAction *pick = nullptr;
+            for (QAction *a : menu->actions()) {
+                texts << a->text();
+                if (a->text() == m_choice)
+                    pick = a;
+            }
+            if (pick) {
+                menu->setActiveAction(pick);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        m_timer.start(10);
+    }
+
+    bool shown = false;
+    QStringList texts;
+
+private:
+    QString m_choice;
+    QTimer m_timer;
+    QPointer<QMenu> m_last;
+};
+
+// Stands in for the file dialogs and the desktop while it lives, and records
+// what was asked.
+struct DesktopStub
+{
+    struct Ask
+    {
+        QString caption, dir, filter;
+    };
+
+    QString answer;             // what a dialog returns; empty: cancelled
+    QList<Ask> saveAsks;
+    QList<Ask> folderAsks;
+    QList<QUrl> opened;
+    PhotoView::Desktop saved;
+
+    DesktopStub()
+        : saved(PhotoView::desktop())
+    {
+        PhotoView::Desktop &d = PhotoView::desktop();
+        d.saveFileName = [this](QWidget *, const QString &c, const QString &dir, const QString &f) {
+            saveAsks << Ask{c, dir, f};
+            return answer;
+        };
+        d.existingDirectory = [this](QWidget *, const QString &c, const QString &dir) {
+            folderAsks << Ask{c, dir, QString()};
+            return answer;
+        };
+        d.openUrl = [this](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+    }
+    ~DesktopStub() { PhotoView::desktop() = saved; }
+};
+
+void rightClick(PhotoView &v, QPoint pos)
+{
+    QContextMenuEvent e(QContextMenuEvent::Mouse, pos, v.viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(v.viewport(), &e);
+}
+
+QPoint centreOf(PhotoView &v, int row)
+{
+    return v.visualRect(v.model()->index(row, 0)).center();
+}
+
+// Files of a folder, hidden ones too (a left-over partial copy would be one).
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+const QColor Colours[] = {Qt::red, Qt::green, Qt::blue};
+
+} // namespace
+
+class TestGalleryMenu : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;   // the entries' folder
+    std::unique_ptr<QTemporaryDir> m_out;   // where copies go
+    QStringList m_pictures;                 // p1.jpg ... p3.jpg
+    QStringList m_videos;                   // v1, v2 with the program's extension, stills beside
+
+    QString file(const QString &name) const { return m_dir->filePath(name); }
+    QString out(const QString &name) const { return m_out->filePath(name); }
+
+    std::unique_ptr<PhotoView> list(bool video)
+    {
+        std::unique_ptr<PhotoView> v(new PhotoView);
+        v->setObjectName(video ? "VideolistView" : "PhotolistView");
+        v->loadData();
+        for (const QString &p : video ? m_videos : m_pictures)
+            v->new_file(p);
+        v->resize(600, 400);
+        v->show();
+        if (!QTest::qWaitForWindowExposed(v.get()))
+            return nullptr;
+        // Thumbnails made before any operation, so none comes late.
+        showAllIcons(*v);
+        return v;
+    }
+
+    // Right-clicks at pos with row `current` current, and picks `choice`.
+    QStringList choose(PhotoView &v, int current, QPoint pos, const QString &choice)
+    {
+        if (current >= 0)
+            v.setCurrentIndex(v.model()->index(current, 0));
+        else
+            v.selectionModel()->clearCurrentIndex();
+        MenuChooser chooser(choice);
+        rightClick(v, pos);
+        return chooser.texts;
+    }
+
+    static QStringList reread(const QString &objectName)
+    {
+        PhotoView again;
+        again.setObjectName(objectName);
+        again.loadData();
+        return entryPaths(again);
+    }
+
+private slots:
+    void init()
+    {
+        QDir(PhotoView::dataDir()).removeRecursively();
+        m_dir.reset(new QTemporaryDir);
+        m_out.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid() && m_out->isValid());
+        m_pictures.clear();
+        m_videos.clear();
+        for (int i = 0; i < 3; ++i) {
+            m_pictures << file(QString("p%1.jpg").arg(i + 1));
+            writePicture(m_pictures.last(), QSize(288, 200), Colours[i]);
+        }
+        // The last one at 300 dots per inch, which a re-encoded copy keeps.
+        QImage dense(m_pictures[2]);
+        dense.setDotsPerMeterX(11811);
+        dense.setDotsPerMeterY(11811);
+        QVERIFY(dense.save(m_pictures[2]));
+        for (int i = 1; i <= 2; ++i) {
+            m_videos << file(QString("v%1").arg(i) + g_ext);
+            writeAll(m_videos.last(), QByteArray("video ") + QByteArray::number(i));
+            writePicture(file(QString("v%1.jpg").arg(i)), QSize(320, 240), Colours[i]);
+        }
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("onItem");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList pictures{"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"};
+        const QStringList videos{"Open", "Save as", "Save All", "Delete", "Delete All"};
+        QTest::newRow("picture") << false << 0 << true << pictures;
+        QTest::newRow("video: no Copy") << true << 0 << true << videos;
+        QTest::newRow("picture, empty space") << false << 1 << false << pictures;
+        QTest::newRow("video, empty space") << true << 1 << false << videos;
+        QTest::newRow("picture, never clicked") << false << -1 << true << QStringList();
+        QTest::newRow("video, never clicked") << true << -1 << false << QStringList();
+    }
+
+    void menuEntries()
+    {
+        QFETCH(bool, video);
+        QFETCH(int, current);
+        QFETCH(bool, onItem);
+        QFETCH(QStringList, texts);
+        auto v = list(video);
+        QVERIFY(v);
+        const QPoint pos = onItem ? centreOf(*v, 1) : QPoint(590, 390);
+        QVERIFY(v->indexAt(pos).isValid() == onItem);
+        QCOMPARE(choose(*v, current, pos, QString()), texts);
+        // Closed without a choice: nothing happened.
+        QCOMPARE(entryPaths(*v), video ? m_videos : m_pictures);
+    }
+
+    void emptiedListOffersNothing()
+    {
+        DesktopStub desktop;
+        auto v = list(false);
+        QVERIFY(v);
+        choose(*v, 0, centreOf(*v, 0), "Delete All");
+        QVERIFY(v->photos().isEmpty());
+        QCOMPARE(choose(*v, -1, QPoint(10, 10), QString()), QStringList());
+    }
+
+    void copyPutsClickedPictureOnClipboard()
+    {
+        auto v = list(false);
+        QVERIFY(v);
+        QApplication::clipboard()->clear();
+        // Row 0 is current; the click is on row 2.
+        choose(*v, 0, centreOf(*v, 2), "Copy");
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(288, 200));
+        const QColor c = copied.pixelColor(100, 100);
+        QVERIFY2(c.blue() > 200 && c.red() < 50 && c.green() < 50, qPrintable(c.name()));
+    }
+
+    void copyOfUnreadablePictureKeepsClipboard()
+    {
+        writeAll(m_pictures[1], "not a picture");
+        auto v = list(false);
+        QVERIFY(v);
+        QApplication::clipboard()->setText("kept");
+        BoxAnswerer boxes(QMessageBox::Ok);
+        choose(*v, 1, centreOf(*v, 1), "Copy");
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(m_pictures[1]), qPrintable(boxes.texts[0]));
+        QCOMPARE(boxes.icons[0], QMessageBox::Warning);
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+    }
+
+    void deleteRemovesEntryFileAndThumbnail_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::newRow("picture") << false;
+        QTest::newRow("video, with its still") << true;
+    }
+
+    void deleteRemovesEntryFileAndThumbnail()
+    {
+        QFETCH(bool, video);
+        auto v = list(video);
+        QVERIFY(v);
+        const QStringList entries = video ? m_videos : m_pictures;
+        for (const QString &p : entries)
+            QVERIFY(QFile::exists(PhotoView::thumbnailPath(p)));
+        BoxAnswerer boxes(QMessageBox::Ok);
+
+        // Row 0 current, row 1 clicked: row 1 goes, without a question.
+        choose(*v, 0, centreOf(*v, 1), "Delete");
+        QVERIFY(boxes.texts.isEmpty());
+        QStringList left = entries;
+        const QString gone = left.takeAt(1);
+        QCOMPARE(entryPaths(*v), left);
+        QCOMPARE(rowPaths(*v), left);
+
+        QVERIFY(!QFile::exists(gone));
+        QVERIFY(!QFile::exists(PhotoView::thumbnailPath(gone)));
+        if (video)
+            QVERIFY(!QFile::exists(file("v2.jpg")));
+        for (const QString &p : left) {
+            QVERIFY(QFile::exists(p));
+            QVERIFY(QFile::exists(PhotoView::thumbnailPath(p)));
+            if (video)
+                QVERIFY(QFile::exists(file("v1.jpg")));
+        }
+        QCOMPARE(reread(v->objectName()), left);
+    }
+
+    void deleteAllRemovesEverything_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<bool>("onItem");
+        QTest::newRow("pictures") << false << true;
+        QTest::newRow("videos") << true << true;
+        QTest::newRow("pictures, click on empty space") << false << false;
+    }
+
+    void deleteAllRemovesEverything()
+    {
+        QFETCH(bool, video);
+        QFETCH(bool, onItem);
+        auto v = list(video);
+        QVERIFY(v);
+        choose(*v, 0, onItem ? centreOf(*v, 1) : QPoint(590, 390), "Delete All");
+        QVERIFY(v->photos().isEmpty());
+        QCOMPARE(v->model()->rowCount(), 0);
+        // Entries, stills and thumbnails all gone, the other list's files kept;
+        // nothing else in the data folder.
+        QStringList others = video ? QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}
+                                         : QStringList{"v1.jpg", "v1" + g_ext, "v2.jpg", "v2" + g_ext};
+        others.sort();
+        QStringList left = filesIn(m_dir->path());
+        left.sort();
+        QCOMPARE(left, others);
+        QCOMPARE(filesIn(PhotoView::dataDir()), QStringList{v->objectName() + ".db"});
+        // The list file is the empty list: a count of 0 and no entry.
+        QCOMPARE(readAll(v->listFilePath()), QByteArray(4, '\0'));
+    }
+
+    void deleteAllWhileThumbnailsAreMade()
+    {
+        // Large pictures, drawn once and deleted before their thumbnails are done.
+        QStringList big;
+        for (int i = 0; i < 12; ++i) {
+            big << file(QString("big%1.jpg").arg(i));
+            writePicture(big.last(), QSize(3000, 2000), Colours[i % 3]);
+        }
+        PhotoView v;
+        v.setObjectName("PhotolistView");
+        v.loadData();
+        for (const QString &p : big)
+            v.new_file(p);
+        for (int row = 0; row < big.size(); ++row)
+            v.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().actualSize(QSize(144, 144));
+        v.resize(600, 400);
+        v.show();
+        v.setCurrentIndex(v.model()->index(0, 0));
+        MenuChooser chooser("Delete All");
+        rightClick(v, centreOf(v, 0));
+        QVERIFY(ThumbnailMaker::instance()->waitForDone(30000));
+        QCOMPARE(filesIn(PhotoView::dataDir()), QStringList{"PhotolistView.db"});
+        for (const QString &p : big)
+            QVERIFY(!QFile::exists(p));
+    }
+
+    void emptySpaceLeavesEntriesAlone_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("Save as") << "Save as";
+        QTest::newRow("Copy") << "Copy";
+        QTest::newRow("Delete") << "Delete";
+    }
+
+    void emptySpaceLeavesEntriesAlone()
+    {
+        QFETCH(QString, choice);
+        DesktopStub desktop;
+        desktop.answer = out("y.jpg");
+        auto v = list(false);
+        QVERIFY(v);
+        QApplication::clipboard()->setText("kept");
+        MenuChooser chooser(choice);
+        v->setCurrentIndex(v->model()->index(1, 0));
+        rightClick(*v, QPoint(590, 390));
+        QVERIFY(chooser.texts.contains(choice));
+        QVERIFY(desktop.saveAsks.isEmpty());
+        QCOMPARE(entryPaths(*v), m_pictures);
+        for (const QString &p : m_pictures)
+            QVERIFY(QFile::exists(p));
+        QCOMPARE(QApplication::clipboard()->text(), QString("kept"));
+        QVERIFY(v->findChildren<Player *>().isEmpty());
+        QCOMPARE(filesIn(m_out->path()), QStringList());
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<QString>("name");        // answer, relative to the copies' folder
+        QTest::addColumn<QString>("format");      // what the file must then be; empty: no file
+        QTest::addColumn<bool>("sameBytes");      // a byte-for-byte copy of the source
+        QTest::addColumn<bool>("reported");       // the user is told it was not written
+        QTest::addColumn<bool>("preexisting");    // a file of that name was there before
+        QTest::newRow("same suffix: copied") << "y.jpg" << "jpeg" << true << false << false;
+        QTest::newRow("same suffix: replaces") << "y.jpg" << "jpeg" << true << false << true;
+        QTest::newRow("png: re-encoded") << "y.png" << "png" << false << false << false;
+        QTest::newRow("upper-case suffix: re-encoded") << "y.JPG" << "jpeg" << false << false << true;
+        QTest::newRow("tif: re-encoded") << "y.tif" << "tiff" << false << false << false;
+        QTest::newRow("folder missing") << "missing/y.jpg" << "" << false << true << false;
+        QTest::newRow("unknown suffix") << "y.xyz" << "" << false << true << false;
+        QTest::newRow("cancelled") << "" << "" << false << false << false;
+    }
+
+    void saveAs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, format);
+        QFETCH(bool, sameBytes);
+        QFETCH(bool, reported);
+        QFETCH(bool, preexisting);
+        const QString target = name.isEmpty() ? QString() : out(name);
+        if (preexisting)
+            writeAll(target, "old bytes");
+        DesktopStub desktop;
+        desktop.answer = target;
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = list(false);
+        QVERIFY(v);
+        const QByteArray source = readAll(m_pictures[2]);
+
+        choose(*v, 0, centreOf(*v, 2), "Save as");
+
+        QCOMPARE(desktop.saveAsks.size(), 1);
+        QCOMPARE(desktop.saveAsks[0].caption, QString());
+        QCOMPARE(desktop.saveAsks[0].filter, QString("*.jpg;;*.bmp;;*.png;;*.tif"));
+        QCOMPARE(desktop.saveAsks[0].dir,
+                 QStandardPaths::writableLocation(Flavour::Windows ? QStandardPaths::PicturesLocation
+                                                                  : QStandardPaths::DocumentsLocation));
+        if (format.isEmpty()) {
+            if (!target.isEmpty())
+                QCOMPARE(QFile::exists(target), preexisting);
+        } else {
+            QImageReader reader(target);
+            QCOMPARE(QString(reader.format()), format);
+            const QImage saved = reader.read();
+            QCOMPARE(saved.size(), QSize(288, 200));
+            QVERIFY(saved.pixelColor(100, 100).blue() > 200);
+            QVERIFY2(qAbs(saved.dotsPerMeterX() - 11811) <= 1, qPrintable(QString::number(saved.dotsPerMeterX())));
+            QCOMPARE(readAll(target) == source, sameBytes);
+        }
+        QCOMPARE(boxes.texts.size(), reported ? 1 : 0);
+        if (reported)
+            QVERIFY2(boxes.texts[0].contains(target), qPrintable(boxes.texts[0]));
+        // The source stays, and no partial file is left behind.
+        QCOMPARE(readAll(m_pictures[2]), source);
+        QCOMPARE(entryPaths(*v), m_pictures);
+        const QStringList left = filesIn(m_out->path());
+        QVERIFY2(left.filter(".part").isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    void saveAsNeverLosesTheSource_data()
+    {
+        QTest::addColumn<bool>("intoItself");
+        QTest::newRow("chosen name is the source") << true;
+        QTest::newRow("source is gone, a file of the chosen name is kept") << false;
+    }
+
+    void saveAsNeverLosesTheSource()
+    {
+        QFETCH(bool, intoItself);
+        DesktopStub desktop;
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = list(false);
+        QVERIFY(v);
+        const QByteArray source = readAll(m_pictures[1]);
+        if (intoItself) {
+            desktop.answer = m_pictures[1];
+        } else {
+            desktop.answer = out("p2.jpg");
+            writeAll(desktop.answer, "the user's other file");
+            QVERIFY(QFile::remove(m_pictures[1]));
+        }
+        choose(*v, 1, centreOf(*v, 1), "Save as");
+        if (intoItself) {
+            QCOMPARE(readAll(m_pictures[1]), source);
+            QVERIFY(boxes.texts.isEmpty());
+        } else {
+            QCOMPARE(readAll(desktop.answer), QByteArray("the user's other file"));
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts[0].contains(m_pictures[1]));
+        }
+    }
+
+    void saveAsVideo()
+    {
+        DesktopStub desktop;
+        desktop.answer = out("copy") + g_ext;
+        auto v = list(true);
+        QVERIFY(v);
+        choose(*v, 0, centreOf(*v, 1), "Save as");
+        QCOMPARE(desktop.saveAsks.size(), 1);
+        QCOMPARE(desktop.saveAsks[0].filter,
+                 QString(Flavour::Windows ? "Movies (*.avi)" : "Movies (*.mp4)"));
+        QCOMPARE(desktop.saveAsks[0].dir,
+                 QStandardPaths::writableLocation(Flavour::Windows ? QStandardPaths::MoviesLocation
+                                                                  : QStandardPaths::DocumentsLocation));
+        QCOMPARE(readAll(desktop.answer), QByteArray("video 2"));
+        QVERIFY(QFile::exists(m_videos[1]));
+    }
+
+    void saveAll_data()
+    {
+        QTest::addColumn<QString>("folder");     // "out", "entries" (their own folder), "missing", "" (cancel)
+        QTest::addColumn<int>("missingEntry");   // row whose file is gone first; -1: none
+        QTest::addColumn<QStringList>("written"); // names copied into the folder
+        QTest::addColumn<QStringList>("reported"); // names the message lists
+        QTest::newRow("every entry, replacing") << "out" << -1 << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"}
+                                                << QStringList();
+        QTest::newRow("into the entries' own folder") << "entries" << -1 << QStringList() << QStringList();
+        QTest::newRow("entry file gone") << "out" << 1 << QStringList{"p1.jpg", "p3.jpg"}
+                                         << QStringList{"p2.jpg"};
+        QTest::newRow("folder cannot be written") << "missing" << -1 << QStringList()
+                                                  << QStringList{"p1.jpg", "p2.jpg", "p3.jpg"};
+        QTest::newRow("cancelled") << "" << -1 << QStringList() << QStringList();
+    }
+
+    void saveAll()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, missingEntry);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, reported);
+        const QString dir = folder == "out"       ? m_out->path()
+                            : folder == "entries" ? m_dir->path()
+                            : folder == "missing" ? m_out->filePath("missing")
+                                                  : QString();
+        // A file of an entry's name is in the folder already.
+        writeAll(out("p2.jpg"), "old bytes");
+        DesktopStub desktop;
+        desktop.answer = dir;
+        BoxAnswerer boxes(QMessageBox::Ok);
+        auto v = list(false);
+        QVERIFY(v);
+        QList<QByteArray> sources;
+        for (const QString &p : m_pictures)
+            sources << readAll(p);
+        if (missingEntry >= 0)
+            QVERIFY(QFile::remove(m_pictures[missingEntry]));
+
+        // Whatever is clicked or selected, the whole list is saved.
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Photo dir = " + GlobelSettings::instance()->photoDir));
+        choose(*v, 0, centreOf(*v, 0), "Save All");
+
+        QCOMPARE(desktop.folderAsks.size(), 1);
+        QCOMPARE(desktop.folderAsks[0].caption, QString("Photo"));
+        QCOMPARE(desktop.folderAsks[0].dir,
+                 QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QFileInfo(m_pictures[i]).fileName();
+            if (written.contains(name))
+                QCOMPARE(readAll(out(name)), sources[i]);
+            if (i != missingEntry)
+                QCOMPARE(readAll(m_pictures[i]), sources[i]);
+        }
+        if (!written.contains("p2.jpg"))
+            QCOMPARE(readAll(out("p2.jpg")), QByteArray("old bytes"));
+
+        QCOMPARE(boxes.texts.size(), reported.isEmpty() ? 0 : 1);
+        for (const QString &name : reported)
+            QVERIFY2(boxes.texts[0].contains(name), qPrintable(boxes.texts[0]));
+        for (const QString &name : written)
+            QVERIFY(reported.isEmpty() || !boxes.texts[0].contains(name));
+        // The folder is shown by the desktop, once, after the copies.
+        if (dir.isEmpty())
+            QVERIFY(desktop.opened.isEmpty());
+        else
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(dir)});
+        QVERIFY(filesIn(m_out->path()).filter(".part").isEmpty());
+    }
+
+    void openPictureFromMenu()
+    {
+        auto previews = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->inherits("PreviewWindow") && w->isVisible();
+            return n;
+        };
+        const int before = previews();
+        auto v = list(false);
+        QVERIFY(v);
+        choose(*v, 0, centreOf(*v, 2), "Open");
+        QCOMPARE(previews(), before + 1);
+        // The same picture again: its window, not another one.
+        choose(*v, 0, centreOf(*v, 2), "Open");
+        QCOMPARE(previews(), before + 1);
+        QVERIFY(v->findChildren<Player *>().isEmpty());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("PreviewWindow"))
+                w->close();
+    }
+
+    void openVideoGivesNewPlayerEachTime()
+    {
+        DesktopStub desktop;
+        auto v = list(true);
+        QVERIFY(v);
+        // Double click on empty space opens the current entry.
+        v->setCurrentIndex(v->model()->index(1, 0));
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(590, 390));
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(590, 390));
+        choose(*v, 1, centreOf(*v, 0), "Open");
+
+        const QList<Player *> players = v->findChildren<Player *>();
+        QCOMPARE(players.size(), 3);
+        const QStringList expected{m_videos[1], m_videos[1], m_videos[0]};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(players[i]->isWindow());
+            QVERIFY(players[i]->isVisible());
+            QCOMPARE(players[i]->findChild<QMediaPlayer *>()->media().request().url(),
+                     QUrl::fromLocalFile(expected[i]));
+        }
+    }
+};
+
+ZANTREL_TEST_MAIN(TestGalleryMenu)
+#include "tst_gallerymenu.moc"
