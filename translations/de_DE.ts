@@ -432,6 +432,29 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Möchten Sie die ausgewählten Fotos wirklich entfernen?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Diese Dateien wurden nicht geschrieben:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>und %n weitere.</numerusform>
+            <numerusform>und %n weitere.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>„%1“ bezeichnet kein Bildformat, das geschrieben werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Dienst nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Das QMediaPlayer-Objekt hat keinen gültigen Dienst.
+Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Wiedergabe stockt</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Puffern %4%</translation>
     </message>
 </context>
 <context>

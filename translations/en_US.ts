@@ -432,6 +432,29 @@ please execute calibration firstly!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Do you really want to remove the selected photos?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Cannot copy %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>These files were not written:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ please execute calibration firstly!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>&quot;%1&quot; names no picture format that can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>FullScreen mode</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Service not available</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Media Stalled</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buffering %4%</translation>
     </message>
 </context>
 <context>

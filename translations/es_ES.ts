@@ -432,6 +432,29 @@ ejecute primero la calibración.</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>¿Seguro que desea eliminar las fotos seleccionadas?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>No se puede copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Estos archivos no se escribieron:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>y %n más.</numerusform>
+            <numerusform>y %n más.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ ejecute primero la calibración.</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>«%1» no corresponde a ningún formato de imagen que se pueda escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Modo de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Servicio no disponible</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>El objeto QMediaPlayer no tiene un servicio válido.
+Compruebe que los complementos de servicios multimedia estén instalados.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Reproducción interrumpida</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Almacenando en búfer %4%</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,29 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Voulez-vous vraiment supprimer les photos sélectionnées ?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Impossible de copier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Ces fichiers n&apos;ont pas été écrits :</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>et %n autre.</numerusform>
+            <numerusform>et %n autres.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ veuillez d&apos;abord procéder à l&apos;étalonnage !</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>« %1 » ne désigne aucun format d&apos;image enregistrable.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Mode plein écran</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Service non disponible</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>L&apos;objet QMediaPlayer n&apos;a pas de service valide.
+Vérifiez que les plugins de service multimédia sont installés.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Lecture interrompue</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Mise en mémoire tampon %4%</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,29 @@ effettuare prima la calibrazione!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Rimuovere davvero le foto selezionate?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Impossibile copiare %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Questi file non sono stati scritti:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>e %n altro.</numerusform>
+            <numerusform>e altri %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ effettuare prima la calibrazione!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>&quot;%1&quot; non indica un formato di immagine scrivibile.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Modalità a schermo intero</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Servizio non disponibile</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>L&apos;oggetto QMediaPlayer non dispone di un servizio valido.
+Verificare che i plugin dei servizi multimediali siano installati.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Riproduzione interrotta</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buffering %4%</translation>
     </message>
 </context>
 <context>

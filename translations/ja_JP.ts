@@ -432,6 +432,28 @@ please execute calibration firstly!</source>
         <source>Do you really want to remove the selected photos?</source>
         <translation>選択した写真を削除してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1 をコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>次のファイルは書き込まれませんでした:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>ほか %n 件。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +495,35 @@ please execute calibration firstly!</source>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>「%1」は書き込み可能な画像形式ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>サービスを利用できません</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer オブジェクトに有効なサービスがありません。
+メディアサービスのプラグインがインストールされているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>再生が停止しています</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>バッファリング中 %4%</translation>
     </message>
 </context>
 <context>

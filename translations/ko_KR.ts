@@ -432,6 +432,28 @@ please execute calibration firstly!</source>
         <source>Do you really want to remove the selected photos?</source>
         <translation>선택한 사진을 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>%1을(를) 복사할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>다음 파일을 쓰지 못했습니다:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>외 %n개.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +495,35 @@ please execute calibration firstly!</source>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>&quot;%1&quot;은(는) 쓸 수 있는 이미지 형식이 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>전체 화면 모드</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>서비스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer 개체에 유효한 서비스가 없습니다.
+미디어 서비스 플러그인이 설치되어 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>로드 중...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>재생이 중단됨</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>버퍼링 %4%</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,29 @@ voer eerst een kalibratie uit!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Weet u zeker dat u de geselecteerde foto&apos;s wilt verwijderen?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Kan %1 niet kopiëren: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Deze bestanden zijn niet geschreven:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>en nog %n.</numerusform>
+            <numerusform>en nog %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ voer eerst een kalibratie uit!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>&quot;%1&quot; is geen afbeeldingsindeling die kan worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Service niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Het QMediaPlayer-object heeft geen geldige service.
+Controleer of de plug-ins voor mediaservices zijn geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Afspelen hapert</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Bufferen %4%</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,30 @@ najpierw przeprowadź kalibrację!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Czy na pewno usunąć zaznaczone zdjęcia?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Nie można skopiować %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Te pliki nie zostały zapisane:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>i jeszcze %n.</numerusform>
+            <numerusform>i jeszcze %n.</numerusform>
+            <numerusform>i jeszcze %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +497,35 @@ najpierw przeprowadź kalibrację!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>„%1” nie oznacza formatu obrazu, który można zapisać.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Usługa niedostępna</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>Obiekt QMediaPlayer nie ma prawidłowej usługi.
+Sprawdź, czy wtyczki usług multimedialnych są zainstalowane.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Odtwarzanie przerwane</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buforowanie %4%</translation>
     </message>
 </context>
 <context>

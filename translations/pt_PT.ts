@@ -432,6 +432,29 @@ execute primeiro a calibração!</translation>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Pretende mesmo remover as fotografias selecionadas?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Não é possível copiar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Estes ficheiros não foram gravados:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>e mais %n.</numerusform>
+            <numerusform>e mais %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +496,35 @@ execute primeiro a calibração!</translation>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>&quot;%1&quot; não corresponde a nenhum formato de imagem que possa ser gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Modo de ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Serviço não disponível</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>O objeto QMediaPlayer não tem um serviço válido.
+Verifique se os plugins de serviços multimédia estão instalados.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Reprodução interrompida</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>A armazenar em buffer %4%</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,30 @@ please execute calibration firstly!</source>
         <source>Do you really want to remove the selected photos?</source>
         <translation>Действительно удалить выбранные фотографии?</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>Не удаётся скопировать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>Эти файлы не были записаны:</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>и ещё %n.</numerusform>
+            <numerusform>и ещё %n.</numerusform>
+            <numerusform>и ещё %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +497,35 @@ please execute calibration firstly!</source>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>«%1» не является форматом изображения, доступным для записи.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Служба недоступна</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>У объекта QMediaPlayer нет действующей службы.
+Проверьте, установлены ли модули мультимедийных служб.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Воспроизведение прервано</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Буферизация %4%</translation>
     </message>
 </context>
 <context>

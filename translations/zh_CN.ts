@@ -432,6 +432,28 @@ please execute calibration firstly!</source>
         <source>Do you really want to remove the selected photos?</source>
         <translation>确定要删除所选照片吗？</translation>
     </message>
+    <message>
+        <source>Cannot copy %1: %2</source>
+        <translation>无法复制 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>These files were not written:</source>
+        <translation>以下文件未写入：</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>及其他 %n 个。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -473,6 +495,35 @@ please execute calibration firstly!</source>
     <message>
         <source>&quot;%1&quot; names no picture format that can be written.</source>
         <translation>“%1”不是可写入的图片格式。</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>全屏模式</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>服务不可用</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>QMediaPlayer 对象没有有效的服务。
+请检查是否已安装媒体服务插件。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>播放停滞</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>正在缓冲 %4%</translation>
     </message>
 </context>
 <context>
