@@ -2,13 +2,11 @@
 
 #include "preview/drawingproperty.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <cmath>
 
-const QString str_units[4] = {QT_TRANSLATE_NOOP("MeasureAbstract", "mm"), QT_TRANSLATE_NOOP("MeasureAbstract", "cm"),
-                              QT_TRANSLATE_NOOP("MeasureAbstract", "pixel"),
-                              QT_TRANSLATE_NOOP("MeasureAbstract", "inch")};
+const QString str_units[4] = {QStringLiteral("mm"), QStringLiteral("cm"),
+                              QStringLiteral("pixel"), QStringLiteral("inch")};
 
 MeasureAbstract::MeasureAbstract(DrawingProperty *measure)
     : magnification(magnificationFor(DefaultDpi, DefaultPixelsPerMetre))
@@ -27,10 +25,7 @@ int MeasureAbstract::unit() const
 
 QString MeasureAbstract::unitName(int unit)
 {
-    // Labels name the unit in the interface's language.
-    if (unit < 0 || unit >= UnitCount)
-        return QString();
-    return QCoreApplication::translate("MeasureAbstract", str_units[unit].toLatin1().constData());
+    return unit >= 0 && unit < UnitCount ? str_units[unit] : QString();
 }
 
 QString MeasureAbstract::unitName() const

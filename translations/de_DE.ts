@@ -283,25 +283,6 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     </message>
 </context>
 <context>
-    <name>MeasureAbstract</name>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>Pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>Zoll</translation>
-    </message>
-</context>
-<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

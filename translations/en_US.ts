@@ -283,25 +283,6 @@ please execute calibration firstly!</translation>
     </message>
 </context>
 <context>
-    <name>MeasureAbstract</name>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>pixel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-</context>
-<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

@@ -283,25 +283,6 @@ ejecute primero la calibración.</translation>
     </message>
 </context>
 <context>
-    <name>MeasureAbstract</name>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>píxel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>pulgada</translation>
-    </message>
-</context>
-<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

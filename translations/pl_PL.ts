@@ -283,25 +283,6 @@ najpierw przeprowadź kalibrację!</translation>
     </message>
 </context>
 <context>
-    <name>MeasureAbstract</name>
-    <message>
-        <source>mm</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>piksel</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>cal</translation>
-    </message>
-</context>
-<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

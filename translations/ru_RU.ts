@@ -283,25 +283,6 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
-    <name>MeasureAbstract</name>
-    <message>
-        <source>mm</source>
-        <translation>мм</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>см</translation>
-    </message>
-    <message>
-        <source>pixel</source>
-        <translation>пикс.</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>дюйм</translation>
-    </message>
-</context>
-<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
