@@ -626,11 +626,11 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     </message>
     <message>
         <source>pixel</source>
-        <translation>Pixel</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>Zoll</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

@@ -626,11 +626,11 @@ Compruebe que los complementos de servicios multimedia estén instalados.</trans
     </message>
     <message>
         <source>pixel</source>
-        <translation>píxel</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>pulgada</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

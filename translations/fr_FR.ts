@@ -630,7 +630,7 @@ Vérifiez que les plugins de service multimédia sont installés.</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>pouce</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

@@ -630,7 +630,7 @@ Verificare che i plugin dei servizi multimediali siano installati.</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>pollice</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

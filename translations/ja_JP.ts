@@ -625,11 +625,11 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <source>pixel</source>
-        <translation>ピクセル</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>インチ</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

@@ -625,11 +625,11 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <source>pixel</source>
-        <translation>픽셀</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>인치</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

@@ -627,11 +627,11 @@ Sprawdź, czy wtyczki usług multimedialnych są zainstalowane.</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation>piksel</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>cal</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

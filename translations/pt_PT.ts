@@ -626,11 +626,11 @@ Verifique se os plugins de serviços multimédia estão instalados.</translation
     </message>
     <message>
         <source>pixel</source>
-        <translation>píxel</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>polegada</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>

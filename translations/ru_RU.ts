@@ -619,19 +619,19 @@ Please check the media service plugins are installed.</source>
     </message>
     <message>
         <source>mm</source>
-        <translation>мм</translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation>см</translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation>пикс.</translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation>дюйм</translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>Calibration</source>
