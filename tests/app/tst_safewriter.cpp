@@ -386,6 +386,61 @@ private slots:
             QCOMPARE(back.convertToFormat(QImage::Format_RGB32), image);
     }
 
+    // Every writer meets a FIFO under a name, or as its source, without
+    // waiting on it and leaves it as it is.
+    void fifoNeverWaits_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("write-back") << "write-back";
+        QTest::newRow("write-back through a link beside") << "write-back, link";
+        QTest::newRow("resolution read") << "read";
+        QTest::newRow("save all from a FIFO") << "save all";
+        QTest::newRow("save as onto a FIFO") << "save as";
+        QTest::newRow("list file") << "list file";
+    }
+
+    void fifoNeverWaits()
+    {
+        QFETCH(QString, writer);
+        QTemporaryDir dir;
+        const QString fifo = dir.path() + "/pipe.png";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString link = dir.path() + "/link.png";
+        QVERIFY(QFile::link("pipe.png", link));
+        // A writer that waits after all is woken after a while, and fails here.
+        struct sigaction wake = {}, old = {};
+        wake.sa_handler = [](int) {};
+        ::sigaction(SIGALRM, &wake, &old);
+        ::alarm(15);
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        bool ok = true;
+        if (writer == "write-back")
+            ok = PictureResolution::writeResolution(fifo, 7559.0, &error);
+        else if (writer == "write-back, link")
+            ok = PictureResolution::writeResolution(link, 7559.0, &error);
+        else if (writer == "read")
+            ok = PictureResolution::storedInFile(fifo, &error) > 0;
+        else if (writer == "save all")
+            ok = WholeFile::copy(fifo, dir.path() + "/copy.png", &error);
+        else if (writer == "save as")
+            ok = WholeFile::saveImage(noise(QSize(8, 8)), fifo, 90, &error);
+        else if (writer == "list file")
+            ok = DataFile::replace(fifo, "list", true, &error);
+        const qint64 took = clock.elapsed();
+        ::alarm(0);
+        ::sigaction(SIGALRM, &old, nullptr);
+
+        QVERIFY(took < 10000);
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QCOMPARE(entries(dir.path()), QStringList({"link.png", "pipe.png"}));
+    }
+
     // A full disk is named as the system names it by every writer, and
     // leaves the old file and nothing else.
     void fullDisk_data()
