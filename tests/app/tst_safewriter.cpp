@@ -160,8 +160,10 @@ private slots:
         QTest::addColumn<QString>("after");      // "new": a file with the new bytes
         const int R = SafeWriter::Replace, K = SafeWriter::KeepExisting;
         const int RL = SafeWriter::ReplaceLink, FL = SafeWriter::FollowLinkInFolder;
-        for (const char *suffix : {"", ", named temporary"}) {
-            auto row = [suffix](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QString(name) + suffix)); };
+        bothTemporaries([=](const char *suffix) {
+            auto row = [suffix](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(QString(name) + suffix));
+            };
             row("nothing, replace") << R << RL << "nothing" << SafeWriter::Written << "new";
             row("nothing, keep") << K << RL << "nothing" << SafeWriter::Written << "new";
             row("file, replace") << R << RL << "file" << SafeWriter::Written << "new";
@@ -178,7 +180,7 @@ private slots:
             row("FIFO, followed") << R << FL << "fifo" << SafeWriter::NotAFile << "fifo";
             row("link beside to a FIFO, followed") << R << FL << "link to fifo" << SafeWriter::NotAFile << "link";
             row("no folder") << R << RL << "no folder" << SafeWriter::FolderUnwritable << "nothing";
-        }
+        });
     }
 
     void rules()
