@@ -186,7 +186,8 @@ bool SafeWriter::createTemporary()
             m_fd = fd;
             return true;
         }
-        // Other errors (no folder, no right) are the named file's to report.
+        // A file system without unnamed files says so in one of these ways;
+        // anything else (no folder, no right, no room) is the folder's answer.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return failErrno(FolderUnwritable, errno);
     }

@@ -3,15 +3,15 @@
 // to a temporary file in the destination's folder, is flushed to disk and
 // only then takes the destination's name. Where the file system has them the
 // temporary file has no name until it is complete, so a crash leaves nothing
-// behind; elsewhere it has a short hidden name, and such names left by a
-// crashed run are removed when a later write meets them. The temporary name
-// is short, so any name that fits the folder can be written.
+// behind; elsewhere it has a short hidden name of our own, and those a
+// crashed run left are removed when another run first writes into that
+// folder. The temporary name is short, so any name that fits the folder can
+// be written.
 //
 // Nothing is ever opened through the destination's name: a FIFO or a device
 // under it cannot block a write, and a write never goes into one. A source to
 // copy is opened without waiting and must be a regular file.
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
