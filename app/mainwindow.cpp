@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "app/filecopy.h"
 #include "app/flavour.h"
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
@@ -11,6 +10,7 @@
 #include "app/mytimer.h"
 #include "app/pictureloader.h"
 #include "app/pictureresolution.h"
+#include "app/safewriter.h"
 #include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
@@ -1056,16 +1056,21 @@ QString MainWindow::importPicture(const QString &file)
     if (!PictureLoader::pictureSize(file, &reason).isValid())
         return reason;
 
-    switch (FileCopy::copyToNewFile(file, target, &reason)) {
-    case FileCopy::Copied:
+    // A copy never replaces a file already in the folder.
+    SafeWriter::Rules keep;
+    keep.existing = SafeWriter::KeepExisting;
+    switch (SafeWriter::copy(file, target, keep, &reason)) {
+    case SafeWriter::Written:
         break;
-    case FileCopy::TargetTaken:
+    case SafeWriter::Taken:
+    case SafeWriter::LinkLeadsOut:
         return taken;
-    case FileCopy::SourceUnreadable:
+    case SafeWriter::SourceUnreadable:
         return tr("The file cannot be read: %1.").arg(reason);
-    case FileCopy::FolderUnwritable:
+    case SafeWriter::FolderUnwritable:
         return tr("The photo folder %1 cannot be written: %2.").arg(nativeFolder, reason);
-    case FileCopy::WriteFailed:
+    case SafeWriter::NotAFile:
+    case SafeWriter::WriteFailed:
         return tr("The copy could not be written: %1.").arg(reason);
     }
     gallery->new_file(target);

@@ -1,12 +1,13 @@
 #include "app/pictureresolution.h"
 
+#include "app/safewriter.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QVector>
 
 #include <algorithm>
@@ -565,6 +566,11 @@ bool jpegExactSet(QByteArray &d, qint64 dotsPerMetre)
     return true;
 }
 
+QString linkLeadsOut()
+{
+    return tr("The file is a link to another folder; it was left as it is.");
+}
+
 // Where a write into `path` really goes: the file itself, or the target of
 // a link inside the same folder. Empty with *error set for a link that leads
 // out of its folder.
@@ -576,7 +582,7 @@ QString writeTarget(const QString &path, QString *error)
     const QString target = info.canonicalFilePath();
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (target.isEmpty() || QFileInfo(target).absolutePath() != folder) {
-        setError(error, tr("The file is a link to another folder; it was left as it is."));
+        setError(error, linkLeadsOut());
         return QString();
     }
     return target;
@@ -584,11 +590,10 @@ QString writeTarget(const QString &path, QString *error)
 
 bool readFile(const QString &path, QByteArray *data, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, file.errorString());
+    // A FIFO under a picture's name would block the window for good.
+    QFile file;
+    if (!SafeWriter::openForReading(file, path, error))
         return false;
-    }
     *data = file.readAll();
     return true;
 }
@@ -729,24 +734,20 @@ bool writeResolution(const QString &path, double dotsPerMetre, QString *error, d
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
-    const QString target = writeTarget(path, error);
-    if (target.isEmpty())
+    SafeWriter::Rules rules;
+    rules.link = SafeWriter::FollowLinkInFolder;
+    rules.keepPermissions = true;
+    QString reason;
+    switch (SafeWriter::writeBytes(path, data, rules, &reason)) {
+    case SafeWriter::Written:
+        return true;
+    case SafeWriter::LinkLeadsOut:
+        setError(error, linkLeadsOut());
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(data) != data.size()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    default:
+        setError(error, reason);
         return false;
     }
-    return true;
 }
 
 bool saveImage(const QImage &image, const QString &path, const char *format, int quality,

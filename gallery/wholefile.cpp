@@ -1,15 +1,10 @@
 #include "gallery/wholefile.h"
 
+#include "app/safewriter.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,78 +19,15 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
-// The hidden file beside the destination; removed unless renamed into place.
-class PartFile
+// A copy replaces what stands under its name, a link too, but never a folder.
+bool destinationIsFolder(const QString &destination, QString *error)
 {
-public:
-    ~PartFile()
-    {
-        if (!m_placed && !m_path.isEmpty()) {
-            m_file.close();
-            QFile::remove(m_path);
-        }
-    }
-
-    bool open(const QString &destination, QString *error)
-    {
-        const QFileInfo info(destination);
-        if (info.isDir()) {
-            setError(error, text("It is a folder."));
-            return false;
-        }
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            const QString path = info.absolutePath() + "/." + info.fileName() + "."
-                                 + QString::number(QRandomGenerator::global()->generate(), 36)
-                                 + ".part";
-            // Created like any new file (the umask applies), never over an existing one.
-            const int fd = ::open(QFile::encodeName(path).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0) {
-                if (errno == EEXIST)
-                    continue;
-                setError(error, qt_error_string(errno));
-                return false;
-            }
-            m_path = path;
-            if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-                ::close(fd);
-                setError(error, m_file.errorString());
-                return false;
-            }
-            return true;
-        }
-        setError(error, qt_error_string(EEXIST));
+    const QFileInfo info(destination);
+    if (!info.isDir() || info.isSymLink())
         return false;
-    }
-
-    QFile &file() { return m_file; }
-
-    // Makes the data durable, then puts the file in the destination's place.
-    bool place(const QString &destination, QString *error)
-    {
-        if (!m_file.flush()) {
-            setError(error, m_file.errorString());
-            return false;
-        }
-        if (::fdatasync(m_file.handle()) != 0) {
-            setError(error, qt_error_string(errno));
-            return false;
-        }
-        m_file.close();
-        if (::rename(QFile::encodeName(m_path).constData(),
-                     QFile::encodeName(destination).constData()) != 0) {
-            setError(error, qt_error_string(errno));
-            return false;
-        }
-        m_placed = true;
-        return true;
-    }
-
-private:
-    QString m_path;
-    QFile m_file;
-    bool m_placed = false;
-};
+    setError(error, text("It is a folder."));
+    return true;
+}
 
 } // namespace
 
@@ -109,29 +41,13 @@ bool sameFile(const QString &a, const QString &b)
 
 bool copy(const QString &source, const QString &destination, QString *error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
+    if (destinationIsFolder(destination, error))
         return false;
-    }
-    PartFile part;
-    if (!part.open(destination, error))
-        return false;
-    QByteArray chunk(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(chunk.data(), chunk.size());
-        if (got < 0) {
-            setError(error, in.errorString());
-            return false;
-        }
-        if (got == 0)
-            break;
-        if (part.file().write(chunk.constData(), got) != got) {
-            setError(error, part.file().errorString());
-            return false;
-        }
-    }
-    return part.place(destination, error);
+    QString reason;
+    if (SafeWriter::copy(source, destination, SafeWriter::Rules(), &reason) == SafeWriter::Written)
+        return true;
+    setError(error, reason);
+    return false;
 }
 
 bool saveImage(const QImage &image, const QString &destination, int quality, QString *error)
@@ -141,16 +57,21 @@ bool saveImage(const QImage &image, const QString &destination, int quality, QSt
         setError(error, text("No picture format is known by the name's suffix."));
         return false;
     }
-    PartFile part;
-    if (!part.open(destination, error))
+    if (destinationIsFolder(destination, error))
         return false;
-    QImageWriter writer(&part.file(), format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        setError(error, writer.errorString());
+    SafeWriter file(destination);
+    if (!file.open()) {
+        setError(error, file.reason());
         return false;
     }
-    return part.place(destination, error);
+    QImageWriter writer(&file, format);
+    writer.setQuality(quality);
+    // A failed write says why in the device; the encoder only knows it failed.
+    if (!writer.write(image) || !file.commit()) {
+        setError(error, file.result() != SafeWriter::Written ? file.reason() : writer.errorString());
+        return false;
+    }
+    return true;
 }
 
 } // namespace WholeFile

@@ -1,8 +1,8 @@
 #pragma once
 // Writing a copy of a user's file so that the destination afterwards holds
-// the whole new file or what it held before, never a cut one: the data goes
-// to a hidden file beside the destination, which is renamed over it only when
-// complete. A link at the destination is replaced, not written through.
+// the whole new file or what it held before, never a cut one (SafeWriter's
+// rules: replace what is there). A link at the destination is replaced, not
+// written through; a folder, FIFO or device there is left alone.
 
 #include <QImage>
 #include <QString>

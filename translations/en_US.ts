@@ -727,6 +727,13 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>SafeWriter</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -727,6 +727,13 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
+    <name>SafeWriter</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -728,6 +728,13 @@ Do you want to save the changes?</source>
     </message>
 </context>
 <context>
+    <name>SafeWriter</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+</context>
+<context>
     <name>VideoWriter</name>
     <message>
         <source>encoding failed</source>

@@ -12,6 +12,7 @@
 #include "capture/processingthread.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/thumbnailicon.h"
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/sysfsfixture.h"
 #include "tests/support/testmain.h"
@@ -2275,10 +2276,37 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QCOMPARE(user.warnings.size(), 1);
-        QVERIFY2(user.warnings.first().contains(big) && user.warnings.first().contains("could not be written"),
+        // The system's own reason, not "Unknown error".
+        QVERIFY2(user.warnings.first().contains(big) && user.warnings.first().contains("could not be written")
+                     && user.warnings.first().contains(qt_error_string(EFBIG)),
                  qPrintable(user.warnings.first()));
         QCOMPARE(rows(photos), before);
         QCOMPARE(namesIn(settings()->photoDir), QStringList());
+    }
+
+    // The longest name a folder takes comes in with its thumbnail.
+    void importLongName()
+    {
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        const QString name = QString(81, QChar(0x663E)) + ".jpg";
+        QCOMPARE(QFile::encodeName(name).size(), 247);
+        const QString picture = writePicture(from + "/" + name, QSize(30, 20), Qt::red);
+        MainWindow w;
+        PhotoView *photos = gallery(w, "PhotolistView");
+        DialogStandIn user;
+        user.files << picture;
+        w.importAction->trigger();
+        QVERIFY2(user.warnings.isEmpty(), qPrintable(user.warnings.join("\n")));
+        QCOMPARE(photos->photos().last()->fullPath, settings()->photoDir + "/" + name);
+        QCOMPARE(contents(settings()->photoDir + "/" + name), contents(picture));
+        // Made when the icon is first drawn.
+        const int row = rows(photos) - 1;
+        const QIcon icon = photos->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        icon.actualSize(QSize(144, 144));
+        ThumbnailMaker::instance()->waitForDone();
+        QVERIFY(QFileInfo::exists(PhotoView::thumbnailPath(photos->photos().last()->fullPath)));
     }
 
     void unwritableSettingsSaidOnce()
