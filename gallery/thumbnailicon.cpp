@@ -100,8 +100,10 @@ void ThumbnailMaker::make(const QString &picture, const QString &thumbnail, quin
 void ThumbnailMaker::discard(const QStringList &thumbnails)
 {
     QMutexLocker lock(&m_mutex);
-    for (const QString &thumbnail : thumbnails) {
+    // All dropped before any wait, so the pool does not start them meanwhile.
+    for (const QString &thumbnail : thumbnails)
         m_queued.remove(thumbnail);
+    for (const QString &thumbnail : thumbnails) {
         while (m_running.contains(thumbnail))
             m_jobDone.wait(&m_mutex);
         // Asked for again (another entry of that name), it is made afresh.
