@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
