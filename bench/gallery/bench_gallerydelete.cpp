@@ -127,8 +127,10 @@ int main(int argc, char *argv[])
     videoList.loadData();
     videoList.resize(300, 480);
     videoList.show();
-    QTest::qWaitForWindowExposed(&pictureList);
-    QTest::qWaitForWindowExposed(&videoList);
+    if (!QTest::qWaitForWindowExposed(&pictureList) || !QTest::qWaitForWindowExposed(&videoList)) {
+        std::fprintf(stderr, "the lists were not shown\n");
+        return 1;
+    }
     ThumbnailMaker::instance()->waitForDone();
 
     // Scrolled through: every icon asked for, so every thumbnail is queued.
