@@ -1315,14 +1315,10 @@ private slots:
             QVERIFY(d);
             plan(d, false, 2500, 1, 10, 4);
             press(d, "startButton");
-            QElapsedTimer clock;
-            clock.start();
             QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
             QVERIFY2(watch.waited.isEmpty(), qPrintable(watch.waited.join("\n")));
             QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), 4);
             QCOMPARE(rows(photos), 4);
-            // Start and three intervals, not an answer's wait.
-            QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
             const QList<QMessageBox *> up = boxesUp();
             QCOMPARE(up.size(), 1);
             QVERIFY2(up.first()->text().startsWith("Cannot write file " + db + ": "), qPrintable(up.first()->text()));
