@@ -288,19 +288,29 @@ private slots:
     {
         QTest::addColumn<bool>("video");
         QTest::addColumn<bool>("trashThere");
-        QTest::newRow("picture") << false << true;
-        QTest::newRow("video, with its still") << true << true;
-        QTest::newRow("picture, no trash") << false << false;
-        QTest::newRow("video, no trash") << true << false;
+        QTest::addColumn<bool>("link");
+        QTest::newRow("picture") << false << true << false;
+        QTest::newRow("video, with its still") << true << true << false;
+        QTest::newRow("picture, no trash") << false << false << false;
+        QTest::newRow("video, no trash") << true << false << false;
+        QTest::newRow("picture that is a link") << false << true << true;
+        QTest::newRow("picture that is a link, no trash") << false << false << true;
     }
 
     void deleteRemovesEntryFileAndThumbnail()
     {
         QFETCH(bool, video);
         QFETCH(bool, trashThere);
+        QFETCH(bool, link);
         // A plain file where the trash would go: there can be none.
         if (!trashThere)
             writeAll(trash(), "not a folder");
+        // The entry is a link to a picture elsewhere, which must stay.
+        const QString target = out("elsewhere.jpg");
+        if (link) {
+            QVERIFY(QFile::rename(m_pictures[1], target));
+            QVERIFY(QFile::link(target, m_pictures[1]));
+        }
         auto v = list(video);
         QVERIFY(v);
         const QStringList entries = video ? m_videos : m_pictures;
@@ -318,7 +328,10 @@ private slots:
         QCOMPARE(rowPaths(*v), left);
 
         QVERIFY(!QFile::exists(gone));
+        QVERIFY(!QFileInfo(gone).isSymLink());
         QVERIFY(!QFile::exists(PhotoView::thumbnailPath(gone)));
+        if (link)
+            QCOMPARE(readAll(target), goneBytes);
         if (video)
             QVERIFY(!QFile::exists(file("v2.jpg")));
         for (const QString &p : left) {
@@ -340,6 +353,7 @@ private slots:
         QCOMPARE(filesIn(trash() + "/files"), trashed);
         const QString name = QFileInfo(gone).fileName();
         QCOMPARE(readAll(trash() + "/files/" + name), goneBytes);
+        QCOMPARE(QFileInfo(trash() + "/files/" + name).isSymLink(), link);
         const QByteArray info = readAll(trash() + "/info/" + name + ".trashinfo");
         // Plain or percent-encoded, as the desktop's readers accept both.
         QVERIFY2(info.contains("\nPath=" + gone.toUtf8() + "\n")
