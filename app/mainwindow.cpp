@@ -226,6 +226,7 @@ void MainWindow::connectMySlots()
     connect(ui->actionVideos_Directory, SIGNAL(triggered()), this, SLOT(doSelVideoDir()));
     connect(ui->PhotolistView, SIGNAL(mouseInItem(const QString &)), this, SLOT(doMouseInItem(const QString &)));
     connect(ui->PhotolistView, SIGNAL(mouseOutItem()), this, SLOT(doMouseOutItem()));
+    connect(ui->PhotolistView, &PhotoView::entriesRemoved, this, &MainWindow::galleryEntriesRemoved);
     connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this, SLOT(SysMagnificationChanged(float)));
     connect(ui->actionDisplay_crossing, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
@@ -940,6 +941,14 @@ void MainWindow::doMouseOutItem()
         updateSizeInfo();
     else
         sizeLabel->clear(); // no frames, no frame size; not the picture's either
+}
+
+void MainWindow::galleryEntriesRemoved(const QStringList &fullPaths)
+{
+    // The picture of an entry that is gone must not stay up until the
+    // pointer happens to move.
+    if (!hoverPath.isEmpty() && fullPaths.contains(hoverPath))
+        doMouseOutItem();
 }
 
 void MainWindow::showHoverPicture()

@@ -78,6 +78,7 @@ private slots:
     void doSelVideoDir();
     void doImport();
     void hoverPictureDecoded();
+    void galleryEntriesRemoved(const QStringList &fullPaths);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -114,6 +114,7 @@ PhotoView::PhotoView(QWidget *parent)
 
 PhotoView::~PhotoView()
 {
+    ending = true;
     saveData();
     qDeleteAll(photoList);
     photoList.clear();
@@ -141,9 +142,22 @@ QString PhotoView::stillPath(const QString &fullPath)
     return fullPath;
 }
 
+QString PhotoView::thumbnailName(const QString &fileName)
+{
+    // A picture named like a list file (or its damaged copy) must not have
+    // its thumbnail written over that list, nor deleted with it.
+    for (const char *list : {"PhotolistView.db", "VideolistView.db"}) {
+        for (const char *tail : {"", ".damaged"}) {
+            if (fileName.compare(QLatin1String(list) + QLatin1String(tail), Qt::CaseInsensitive) == 0)
+                return fileName + ".jpg";
+        }
+    }
+    return fileName;
+}
+
 QString PhotoView::thumbnailPath(const QString &fullPath)
 {
-    return dataDir() + "/" + QFileInfo(stillPath(fullPath)).fileName();
+    return dataDir() + "/" + thumbnailName(QFileInfo(stillPath(fullPath)).fileName());
 }
 
 bool PhotoView::appendIcon(Photo *photo)
@@ -198,8 +212,22 @@ QByteArray PhotoView::listBytes(bool onlyExisting) const
 
 bool PhotoView::warnCannotWrite(const QString &file, const QString &reason)
 {
-    QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(file, reason),
-                         QMessageBox::Ok);
+    qWarning().noquote() << "Cannot write file" << file + ":" << reason;
+    if (warnedUnwritable)
+        return false;
+    warnedUnwritable = true;
+    const QString text = tr("Cannot write file %1: %2.").arg(file, reason);
+    if (ending) {
+        // The last write of the run, never said before: nothing is left to
+        // stall, and a box that does not wait would go with the window.
+        QMessageBox::warning(nullptr, QString(), text, QMessageBox::Ok);
+        return false;
+    }
+    // Does not wait: a timed series or an import goes on while it is up.
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
     return false;
 }
 
@@ -332,9 +360,13 @@ void PhotoView::remove_selected_items()
             itemModel->removeRow(row);
         }
     }
+    QStringList paths;
+    for (Photo *photo : qAsConst(removed))
+        paths << photo->fullPath;
     qDeleteAll(removed);
 
     listChanged();
+    emit entriesRemoved(paths);
 }
 
 void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -543,18 +575,34 @@ void PhotoView::reportUnwritten(const QString &title, const QStringList &lines)
     QMessageBox::warning(this, title, text, QMessageBox::Ok);
 }
 
-void PhotoView::removeFiles(const QString &fullPath)
+// The user's own files go to the desktop's trash, so a slip of the menu can
+// be undone; where there is none they are deleted.
+static void discardUserFile(const QString &path)
 {
-    // A thumbnail still being made would come back after its picture is gone.
-    ThumbnailMaker::instance()->waitForDone();
+    if (!QFile::moveToTrash(path))
+        QFile::remove(path);
+}
+
+void PhotoView::removeFiles(const QStringList &fullPaths)
+{
     // The file, the data-folder file named like it (a picture's thumbnail)
     // and, for a video, its still and the still's thumbnail.
-    QFile::remove(fullPath);
-    QFile::remove(dataDir() + "/" + QFileInfo(fullPath).fileName());
-    if (stillPath(fullPath) != fullPath) {
-        QFile::remove(stillPath(fullPath));
-        QFile::remove(thumbnailPath(fullPath));
+    QStringList thumbnails;
+    for (const QString &fullPath : fullPaths) {
+        thumbnails << dataDir() + "/" + thumbnailName(QFileInfo(fullPath).fileName());
+        if (stillPath(fullPath) != fullPath)
+            thumbnails << thumbnailPath(fullPath);
     }
+    // A thumbnail still being made would come back after its picture is
+    // gone; the others are not waited for.
+    ThumbnailMaker::instance()->discard(thumbnails);
+    for (const QString &fullPath : fullPaths) {
+        discardUserFile(fullPath);
+        if (stillPath(fullPath) != fullPath)
+            discardUserFile(stillPath(fullPath));
+    }
+    for (const QString &thumbnail : qAsConst(thumbnails))
+        QFile::remove(thumbnail);
 }
 
 void PhotoView::deleteItem(const QModelIndex &index)
@@ -564,18 +612,21 @@ void PhotoView::deleteItem(const QModelIndex &index)
     Photo *photo = photoList.takeAt(row);
     itemModel->removeRow(row);
     delete photo;
-    removeFiles(path);
+    removeFiles({path});
     listChanged();
+    emit entriesRemoved({path});
 }
 
 void PhotoView::deleteAll()
 {
     itemModel->removeRows(0, itemModel->rowCount());
+    QStringList paths;
     for (Photo *photo : qAsConst(photoList)) {
-        const QString path = photo->fullPath;
+        paths << photo->fullPath;
         delete photo;
-        removeFiles(path);
     }
     photoList.clear();
+    removeFiles(paths);
     listChanged();
+    emit entriesRemoved(paths);
 }

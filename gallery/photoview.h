@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -68,6 +69,8 @@ signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString &fullpath);
     void mouseOutItem();
+    // Entries taken out of the list (by key or from the context menu).
+    void entriesRemoved(const QStringList &fullPaths);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -81,6 +84,7 @@ private slots:
 
 private:
     static QString stillPath(const QString &fullPath);
+    static QString thumbnailName(const QString &fileName);
     void listChanged();
     QByteArray listBytes(bool onlyExisting) const;
     bool writeList(bool onlyExisting);
@@ -108,6 +112,10 @@ private:
     // The loaded file stopped at damage; it is kept beside before the
     // first write replaces it.
     bool loadedDamaged = false;
+    // A list that cannot be written is said once a run, not at every change.
+    bool warnedUnwritable = false;
+    // Set by the destructor: the run is over, nothing waits on a box.
+    bool ending = false;
 
     // A video opens in a further player window at every call.
     void openVideo(const QModelIndex &index);
@@ -116,6 +124,6 @@ private:
     void saveAll();
     void deleteItem(const QModelIndex &index);
     void deleteAll();
-    static void removeFiles(const QString &fullPath);
+    static void removeFiles(const QStringList &fullPaths);
     void reportUnwritten(const QString &title, const QStringList &lines);
 };

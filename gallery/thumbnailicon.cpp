@@ -46,7 +46,9 @@ ThumbnailMaker::State ThumbnailMaker::request(const QString &picture, const QStr
     if (QFileInfo::exists(thumbnail))
         return state = Made;
     state = Pending;
-    m_pool.start([this, picture, thumbnail] { make(picture, thumbnail); });
+    const quint64 job = ++m_lastJob;
+    m_queued.insert(thumbnail, job);
+    m_pool.start([this, picture, thumbnail, job] { make(picture, thumbnail, job); });
     return Pending;
 }
 
@@ -69,8 +71,15 @@ bool ThumbnailMaker::writeFromImage(const QImage &picture, const QString &thumbn
     return !bytes.isEmpty() && DataFile::replace(thumbnail, bytes, false);
 }
 
-void ThumbnailMaker::make(const QString &picture, const QString &thumbnail)
+void ThumbnailMaker::make(const QString &picture, const QString &thumbnail, quint64 job)
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_queued.value(thumbnail) != job)
+            return;
+        m_queued.remove(thumbnail);
+        m_running.insert(thumbnail);
+    }
     // Header first: a picture claiming a huge size is refused undecoded, and
     // a JPEG decodes straight at a fraction of its size.
     const QImage image = PictureLoader::loadToWidth(picture, Width);
@@ -82,8 +91,30 @@ void ThumbnailMaker::make(const QString &picture, const QString &thumbnail)
     {
         QMutexLocker lock(&m_mutex);
         m_states[thumbnail] = made ? Made : Failed;
+        m_running.remove(thumbnail);
+        m_jobDone.wakeAll();
     }
     emit finished(thumbnail, made);
+}
+
+void ThumbnailMaker::discard(const QStringList &thumbnails)
+{
+    QMutexLocker lock(&m_mutex);
+    // All dropped before any wait, so the pool does not start them meanwhile.
+    for (const QString &thumbnail : thumbnails)
+        m_queued.remove(thumbnail);
+    for (const QString &thumbnail : thumbnails) {
+        while (m_running.contains(thumbnail))
+            m_jobDone.wait(&m_mutex);
+        // Asked for again (another entry of that name), it is made afresh.
+        m_states.remove(thumbnail);
+    }
+}
+
+int ThumbnailMaker::pendingCount()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_queued.size() + m_running.size();
 }
 
 void ThumbnailMaker::retryFailed()

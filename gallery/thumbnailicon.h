@@ -5,7 +5,10 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QSet>
 #include <QThreadPool>
+#include <QWaitCondition>
 
 class QImage;
 
@@ -33,6 +36,14 @@ public:
     // Pictures that gave no thumbnail are tried again (a new start).
     void retryFailed();
 
+    // Forgets these thumbnails: a job still queued for one makes nothing,
+    // and one being made is waited for, so none comes back after its
+    // picture is gone. Jobs for other thumbnails go on meanwhile.
+    void discard(const QStringList &thumbnails);
+
+    // Thumbnails queued or being made (benchmarks).
+    int pendingCount();
+
     // Waits until no job is queued or running (tests, benchmarks).
     bool waitForDone(int msecs = -1);
 
@@ -43,11 +54,17 @@ signals:
 private:
     ThumbnailMaker();
     ~ThumbnailMaker() override;
-    void make(const QString &picture, const QString &thumbnail);
+    void make(const QString &picture, const QString &thumbnail, quint64 job);
 
     QThreadPool m_pool;
     QMutex m_mutex;
     QHash<QString, State> m_states;
+    // The job that is to make each queued thumbnail; a job no longer named
+    // here was discarded and does nothing.
+    QHash<QString, quint64> m_queued;
+    quint64 m_lastJob = 0;
+    QSet<QString> m_running;
+    QWaitCondition m_jobDone;
 };
 
 // Icon of a gallery entry: shows the thumbnail file, read only when the icon

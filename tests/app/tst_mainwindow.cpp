@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -159,6 +160,65 @@ void pointerLeaves(PhotoView *view)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view, &leave);
+}
+
+// Message boxes up that do not wait for an answer.
+QList<QMessageBox *> boxesUp()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->isVisible() && !box->isModal())
+            boxes << box;
+    }
+    return boxes;
+}
+
+// Records and closes every box that waits for an answer, so that one that
+// should not wait fails the test instead of stalling it.
+class ModalWatch : public QObject
+{
+public:
+    ModalWatch()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                waited << box->text();
+                box->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList waited;
+
+private:
+    QTimer m_timer;
+};
+
+// Picks the entry named choice from the gallery's context menu at row.
+void chooseFromMenu(PhotoView *view, int row, const QString &choice)
+{
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        for (QAction *a : menu->actions()) {
+            if (a->text() == choice) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    picker.start(10);
+    const QModelIndex index = view->model()->index(row, 0);
+    view->setCurrentIndex(index);
+    const QPoint pos = view->visualRect(index).center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &e);
 }
 
 bool mostly(const QColor &c, const QColor &want)
@@ -1239,6 +1299,36 @@ private slots:
         QCOMPARE(counts.counts(), QList<int>({1, 2, 3}));
     }
 
+    // A picture list that cannot be written is said once, without waiting:
+    // the series keeps its pace.
+    void photoSeriesWithUnwritableList()
+    {
+        const QString db = PhotoView::dataDir() + "/PhotolistView.db";
+        QFile::remove(db);
+        QVERIFY(QDir().mkpath(db));
+        ModalWatch watch;
+        {
+            auto rig = liveRig();
+            MainWindow &w = *rig->window;
+            QVERIFY(waitForFrame(w));
+            PhotoView *photos = gallery(w, "PhotolistView");
+            QPointer<MyTimer> d = openTimer(w);
+            QVERIFY(d);
+            plan(d, false, 2500, 1, 10, 4);
+            press(d, "startButton");
+            QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
+            QVERIFY2(watch.waited.isEmpty(), qPrintable(watch.waited.join("\n")));
+            QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), 4);
+            QCOMPARE(rows(photos), 4);
+            const QList<QMessageBox *> up = boxesUp();
+            QCOMPARE(up.size(), 1);
+            QVERIFY2(up.first()->text().startsWith("Cannot write file " + db + ": "), qPrintable(up.first()->text()));
+            shot(w, "unwritable-list");
+        }
+        QVERIFY2(watch.waited.isEmpty(), qPrintable(watch.waited.join("\n")));
+        QVERIFY(QDir(db).removeRecursively());
+    }
+
     // A busy machine delivers the poll tick of the start second late.
     void timerLateStartTick()
     {
@@ -2011,6 +2101,52 @@ private slots:
         QCOMPARE(w.sizeLabel->text(), QString("1000*700"));
     }
 
+    // A previewed picture whose entry goes does not stay over the live view.
+    void hoverEndsWithItsEntry_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("hoveredGoes");
+        QTest::newRow("Delete") << "Delete" << true;
+        QTest::newRow("Delete All") << "Delete All" << true;
+        QTest::newRow("removed by key") << "key" << true;
+        QTest::newRow("another entry deleted") << "Delete other" << false;
+    }
+
+    void hoverEndsWithItsEntry()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, hoveredGoes);
+        SysfsFixture sys;
+        sys.activate();
+        MainWindow w;
+        w.show();
+        tick(w);
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        PhotoView *photos = gallery(w, "PhotolistView");
+        for (const char *name : {"a.png", "b.png"})
+            photos->new_file(writePicture(settings()->photoDir + "/" + name, QSize(120, 90), Qt::blue));
+        const int row = rows(photos) - 1;
+        const QString hovered = photos->photos().at(row)->fullPath;
+
+        pointAt(photos, row);
+        QTRY_VERIFY_WITH_TIMEOUT(w.hoverLabel->isVisible(), engineWait);
+        QCOMPARE(w.sizeLabel->text(), QString("120*90"));
+
+        BoxAnswerer boxes;
+        if (how == "key") {
+            photos->selectionModel()->select(photos->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            QTest::keyClick(photos, Qt::Key_Delete);
+            QVERIFY(QFile::exists(hovered));
+        } else {
+            chooseFromMenu(photos, how == "Delete other" ? row - 1 : row, how == "Delete All" ? how : "Delete");
+            QCOMPARE(QFile::exists(hovered), !hoveredGoes);
+        }
+        QCOMPARE(photos->photos().size(), how == "Delete All" ? 0 : row);
+        QCOMPARE(w.hoverLabel->isVisible(), !hoveredGoes);
+        QCOMPARE(w.hovering, !hoveredGoes);
+        QCOMPARE(w.sizeLabel->text(), hoveredGoes ? QString() : QString("120*90"));
+    }
+
     void hoverWithoutMicroscope()
     {
         SysfsFixture sys;
@@ -2153,6 +2289,35 @@ private slots:
         w.importAction->trigger();
         QCOMPARE(rows(photos), before + 2);
         QVERIFY(user.warnings.isEmpty());
+    }
+
+    // Five pictures into a list that cannot be written: one warning, and
+    // none that waits.
+    void importIntoUnwritableList()
+    {
+        const QString db = PhotoView::dataDir() + "/PhotolistView.db";
+        QFile::remove(db);
+        QVERIFY(QDir().mkpath(db));
+        QVERIFY(QDir().mkpath(settings()->photoDir));
+        const QString from = m_folders->path() + "/card";
+        QVERIFY(QDir().mkpath(from));
+        ModalWatch watch;
+        {
+            MainWindow w;
+            w.show();
+            PhotoView *photos = gallery(w, "PhotolistView");
+            DialogStandIn user;
+            for (int i = 1; i <= 5; ++i)
+                user.files << writePicture(from + QString("/p%1.jpg").arg(i), QSize(40, 30), Qt::blue);
+            w.importAction->trigger();
+            QCOMPARE(rows(photos), 5);
+            QVERIFY2(user.warnings.isEmpty(), qPrintable(user.warnings.join("\n")));
+            QVERIFY2(watch.waited.isEmpty(), qPrintable(watch.waited.join("\n")));
+            QCOMPARE(boxesUp().size(), 1);
+            QVERIFY(w.close());
+        }
+        QVERIFY2(watch.waited.isEmpty(), qPrintable(watch.waited.join("\n")));
+        QVERIFY(QDir(db).removeRecursively());
     }
 
     void importRefused_data()

@@ -28,9 +28,15 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            // A box that does not wait is found among the windows.
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (!box && w->isVisible() && w != m_last)
+                    box = qobject_cast<QMessageBox *>(w);
+            }
             if (!box || box == m_last)
                 return;
             m_last = box;
+            modal << box->isModal();
             titles << box->windowTitle();
             texts << box->text();
             icons << box->icon();
@@ -47,6 +53,7 @@ public:
     QList<QMessageBox::Icon> icons;
     QList<QMessageBox::StandardButtons> buttons;
     QList<QMessageBox::StandardButton> defaults;
+    QList<bool> modal;
 
 private:
     QMessageBox::StandardButton m_answer;

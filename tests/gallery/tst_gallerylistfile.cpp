@@ -169,23 +169,71 @@ private slots:
         QCOMPARE(readAll(dbFile()), listFile(9, paths));
     }
 
-    void failedOpenWarnsAndKeepsTheList()
+    // A list that cannot be written is said once, by a box that does not
+    // wait: the changes that follow (a timed series, an import) go on.
+    void unwritableListSaidOnceWithoutWaiting()
     {
-        const QStringList paths = pictures(1);
+        const QStringList paths = pictures(3);
         // A folder where the list file should be cannot be replaced.
         QDir().mkpath(dbFile());
+        // Closes a box that waits, so a regression fails instead of hanging.
+        QStringList waited;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                waited << box->text();
+                box->reject();
+            }
+        });
+        watchdog.start(20);
+        {
+            auto v = view();
+            for (const QString &p : paths)
+                v->new_file(p);
+            QVERIFY(!v->saveData());
+            QCOMPARE(entryPaths(*v), paths);
+            QVERIFY2(waited.isEmpty(), qPrintable(waited.join('\n')));
+
+            QList<QMessageBox *> shown;
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    shown << box;
+            }
+            QCOMPARE(shown.size(), 1);
+            QMessageBox *box = shown.first();
+            QVERIFY(!box->isModal());
+            QVERIFY2(box->text().startsWith(QString("Cannot write file %1: ").arg(dbFile())),
+                     qPrintable(box->text()));
+            QVERIFY(box->text().endsWith("."));
+            QCOMPARE(box->windowTitle(), QString());
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY(box->grab().save(TestSupport::outputDir() + "/unwritable-list.png"));
+        }
+        // Nor once more at the end of the run (a box that waits would have
+        // been met by the watchdog inside the destructor).
+        QVERIFY2(waited.isEmpty(), qPrintable(waited.join('\n')));
+        QDir(dbFile()).removeRecursively();
+    }
+
+    // Found only by the last write of the run: said then, and waited for,
+    // since a box that does not wait would go with the window.
+    void unwritableAtTheEndSaidThen()
+    {
+        const QStringList paths = pictures(2);
+        writeAll(dbFile(), listFile(2, paths));
         BoxAnswerer boxes(QMessageBox::Ok);
-        auto v = view();
-        v->new_file(paths[0]);
-        QCOMPARE(entryPaths(*v), paths);
-        QVERIFY(!v->saveData());
-        QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY2(boxes.texts[1].startsWith(QString("Cannot write file %1: ").arg(dbFile())),
-                 qPrintable(boxes.texts[1]));
-        QVERIFY(boxes.texts[1].endsWith("."));
-        QCOMPARE(boxes.titles[1], QString());
-        QCOMPARE(boxes.icons[1], QMessageBox::Warning);
-        QCOMPARE(boxes.buttons[1], QMessageBox::StandardButtons(QMessageBox::Ok));
+        {
+            auto v = loaded();
+            QCOMPARE(entryPaths(*v), paths);
+            // The last write leaves out the vanished picture, and cannot.
+            QFile::remove(paths[1]);
+            QFile::remove(dbFile());
+            QDir().mkpath(dbFile());
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.modal, QList<bool>{true});
+        QVERIFY(boxes.texts[0].startsWith(QString("Cannot write file %1: ").arg(dbFile())));
         QDir(dbFile()).removeRecursively();
     }
 
@@ -216,7 +264,8 @@ private slots:
         // The thumbnail could not be written either: none rather than a broken one.
         const QString thumbnail = PhotoView::thumbnailPath(paths[1]);
         QVERIFY(!QFile::exists(thumbnail));
-        QCOMPARE(boxes.texts.size(), 2);
+        // Said once, for the first failed write.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
         QVERIFY(boxes.texts[0].startsWith(QString("Cannot write file %1: ").arg(dbFile())));
         QCOMPARE(readAll(dbFile()), old);
         // No half-written temporary file is left beside it.
@@ -582,7 +631,7 @@ private slots:
         auto v = loaded();
         v->new_file(paths[1]);
         QCOMPARE(readAll(dbFile()), bytes);
-        QCOMPARE(boxes.texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
         QVERIFY2(boxes.texts[0].startsWith(QString("Cannot write file %1.damaged: ").arg(dbFile())),
                  qPrintable(boxes.texts[0]));
         QDir(dbFile() + ".damaged").removeRecursively();

@@ -10,7 +10,9 @@
 #include "gallery/photoview.h"
 #include "tests/gallery/galleryfixture.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QStandardPaths>
 #include <QContextMenuEvent>
 #include <QImageReader>
 #include <QMediaPlayer>
@@ -117,6 +119,25 @@ QStringList filesIn(const QString &dir)
 
 const QColor Colours[] = {Qt::red, Qt::green, Qt::blue};
 
+// The desktop's trash under the private home.
+QString trash()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+}
+
+QByteArray jpegBytes(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + y) % 256, (x ^ y) % 256, (y * 3) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return bytes;
+}
+
 } // namespace
 
 class TestGalleryMenu : public QObject
@@ -172,6 +193,8 @@ private slots:
     void init()
     {
         QDir(PhotoView::dataDir()).removeRecursively();
+        QDir(trash()).removeRecursively();
+        QFile::remove(trash());
         m_dir.reset(new QTemporaryDir);
         m_out.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid() && m_out->isValid());
@@ -264,19 +287,37 @@ private slots:
     void deleteRemovesEntryFileAndThumbnail_data()
     {
         QTest::addColumn<bool>("video");
-        QTest::newRow("picture") << false;
-        QTest::newRow("video, with its still") << true;
+        QTest::addColumn<bool>("trashThere");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("picture") << false << true << false;
+        QTest::newRow("video, with its still") << true << true << false;
+        QTest::newRow("picture, no trash") << false << false << false;
+        QTest::newRow("video, no trash") << true << false << false;
+        QTest::newRow("picture that is a link") << false << true << true;
+        QTest::newRow("picture that is a link, no trash") << false << false << true;
     }
 
     void deleteRemovesEntryFileAndThumbnail()
     {
         QFETCH(bool, video);
+        QFETCH(bool, trashThere);
+        QFETCH(bool, link);
+        // A plain file where the trash would go: there can be none.
+        if (!trashThere)
+            writeAll(trash(), "not a folder");
+        // The entry is a link to a picture elsewhere, which must stay.
+        const QString target = out("elsewhere.jpg");
+        if (link) {
+            QVERIFY(QFile::rename(m_pictures[1], target));
+            QVERIFY(QFile::link(target, m_pictures[1]));
+        }
         auto v = list(video);
         QVERIFY(v);
         const QStringList entries = video ? m_videos : m_pictures;
         for (const QString &p : entries)
             QVERIFY(QFile::exists(PhotoView::thumbnailPath(p)));
         BoxAnswerer boxes(QMessageBox::Ok);
+        const QByteArray goneBytes = readAll(entries[1]);
 
         // Row 0 current, row 1 clicked: row 1 goes, without a question.
         choose(*v, 0, centreOf(*v, 1), "Delete");
@@ -287,7 +328,10 @@ private slots:
         QCOMPARE(rowPaths(*v), left);
 
         QVERIFY(!QFile::exists(gone));
+        QVERIFY(!QFileInfo(gone).isSymLink());
         QVERIFY(!QFile::exists(PhotoView::thumbnailPath(gone)));
+        if (link)
+            QCOMPARE(readAll(target), goneBytes);
         if (video)
             QVERIFY(!QFile::exists(file("v2.jpg")));
         for (const QString &p : left) {
@@ -297,6 +341,24 @@ private slots:
                 QVERIFY(QFile::exists(file("v1.jpg")));
         }
         QCOMPARE(reread(v->objectName()), left);
+
+        // The user's files wait in the trash, with where they came from;
+        // the thumbnail is not kept.
+        QStringList trashed = video ? QStringList{"v2" + g_ext, "v2.jpg"} : QStringList{"p2.jpg"};
+        trashed.sort();
+        if (!trashThere) {
+            QCOMPARE(readAll(trash()), QByteArray("not a folder"));
+            return;
+        }
+        QCOMPARE(filesIn(trash() + "/files"), trashed);
+        const QString name = QFileInfo(gone).fileName();
+        QCOMPARE(readAll(trash() + "/files/" + name), goneBytes);
+        QCOMPARE(QFileInfo(trash() + "/files/" + name).isSymLink(), link);
+        const QByteArray info = readAll(trash() + "/info/" + name + ".trashinfo");
+        // Plain or percent-encoded, as the desktop's readers accept both.
+        QVERIFY2(info.contains("\nPath=" + gone.toUtf8() + "\n")
+                     || info.contains("\nPath=" + QUrl::toPercentEncoding(gone, "/") + "\n"),
+                 info.constData());
     }
 
     void deleteAllRemovesEverything_data()
@@ -328,6 +390,115 @@ private slots:
         QCOMPARE(filesIn(PhotoView::dataDir()), QStringList{v->objectName() + ".db"});
         // The list file is the empty list: a count of 0 and no entry.
         QCOMPARE(readAll(v->listFilePath()), QByteArray(4, '\0'));
+        // Every file of the list is in the trash.
+        QStringList trashed = video ? QStringList{"v1.jpg", "v1" + g_ext, "v2.jpg", "v2" + g_ext}
+                                    : QStringList{"p1.jpg", "p2.jpg", "p3.jpg"};
+        trashed.sort();
+        QCOMPARE(filesIn(trash() + "/files"), trashed);
+    }
+
+    // Delete and Delete All wait for the thumbnails of what they delete,
+    // not for those of a long list still queued.
+    void deleteLeavesOtherThumbnailsQueued_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("Delete") << "Delete";
+        QTest::newRow("Delete All of the other list") << "Delete All";
+    }
+
+    void deleteLeavesOtherThumbnailsQueued()
+    {
+        QFETCH(QString, choice);
+        const QByteArray big = jpegBytes(QSize(2400, 1800));
+        QStringList queued;
+        for (int i = 0; i < 150; ++i) {
+            queued << file(QString("big%1.jpg").arg(i, 3, 10, QChar('0')));
+            writeAll(queued.last(), big);
+        }
+        auto videos = list(true);
+        QVERIFY(videos);
+        PhotoView v;
+        v.setObjectName("PhotolistView");
+        v.loadData();
+        for (const QString &p : queued)
+            v.new_file(p);
+        v.resize(600, 400);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        // Scrolled through: every thumbnail asked for at once.
+        for (int row = 0; row < queued.size(); ++row)
+            v.model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().actualSize(QSize(144, 144));
+
+        QStringList gone;
+        if (choice == "Delete") {
+            // The first is being made, the last waits at the end of the queue.
+            for (int row : {queued.size() - 1, 0}) {
+                gone << queued[row];
+                v.scrollTo(v.model()->index(row, 0));
+                choose(v, row, centreOf(v, row), choice);
+            }
+        } else {
+            gone = m_videos;
+            choose(*videos, 0, centreOf(*videos, 0), choice);
+        }
+        QVERIFY2(ThumbnailMaker::instance()->pendingCount() > 0, "the queue was waited for");
+
+        QVERIFY(ThumbnailMaker::instance()->waitForDone(30000));
+        for (const QString &p : gone) {
+            QVERIFY(!QFile::exists(p));
+            QVERIFY2(!QFile::exists(PhotoView::thumbnailPath(p)), qPrintable(p));
+        }
+        for (const QString &p : entryPaths(v))
+            QVERIFY2(QFile::exists(PhotoView::thumbnailPath(p)), qPrintable(p));
+    }
+
+    // A picture named like a list file is a picture like any other: its
+    // thumbnail is neither written over a list file nor deleted with it.
+    void pictureNamedLikeListFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the video list") << "VideolistView.db";
+        QTest::newRow("the video list, other case") << "videolistview.DB";
+        QTest::newRow("its damaged copy") << "VideolistView.db.damaged";
+        QTest::newRow("its own list") << "PhotolistView.db";
+        QTest::newRow("its own damaged copy") << "PhotolistView.db.damaged";
+    }
+
+    void pictureNamedLikeListFile()
+    {
+        QFETCH(QString, name);
+        auto videos = list(true);
+        QVERIFY(videos);
+        const QString data = PhotoView::dataDir() + "/";
+        writeAll(data + "VideolistView.db.damaged", "damaged video list");
+        writeAll(data + "PhotolistView.db.damaged", "damaged picture list");
+        const QStringList others{"VideolistView.db", "VideolistView.db.damaged", "PhotolistView.db.damaged"};
+        QList<QByteArray> before;
+        for (const QString &f : others)
+            before << readAll(data + f);
+
+        const QString odd = file(name);
+        writeAll(odd, jpegBytes(QSize(288, 200)));
+        auto v = list(false);
+        QVERIFY(v);
+        v->new_file(odd);
+        showAllIcons(*v);
+        const QString thumbnail = PhotoView::thumbnailPath(odd);
+        QCOMPARE(QFileInfo(thumbnail).absolutePath(), QFileInfo(data).absolutePath());
+        QCOMPARE(QImage(thumbnail).width(), 144);
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(readAll(data + others[i]), before[i]);
+        // Other pictures keep their thumbnails' names.
+        QCOMPARE(PhotoView::thumbnailPath(m_pictures[0]), data + "p1.jpg");
+
+        choose(*v, 0, centreOf(*v, 3), "Delete");
+        QCOMPARE(entryPaths(*v), m_pictures);
+        QVERIFY(!QFile::exists(odd));
+        QVERIFY(!QFile::exists(thumbnail));
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(readAll(data + others[i]), before[i]);
+        QCOMPARE(reread("VideolistView"), m_videos);
+        QCOMPARE(reread("PhotolistView"), m_pictures);
     }
 
     void deleteAllWhileThumbnailsAreMade()
