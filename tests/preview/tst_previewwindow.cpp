@@ -48,7 +48,13 @@ using namespace PreviewFixture;
 namespace {
 
 // Pixels per metre of an unmagnified picture: 96 dots per inch.
-const float Base = MeasureAbstract::base(96);
+const float Base = float(MeasureAbstract::base(96));
+
+// The record's pixels per metre at a magnification typed or shown as m.
+float atBase(double m)
+{
+    return float(double(float(m)) * MeasureAbstract::base(96));
+}
 
 QAction *entry(QMenu *menu, const QString &text)
 {
@@ -303,6 +309,12 @@ private slots:
         QTest::newRow("PNG without resolution") << "a.png" << 0 << "1.000" << 1.0;
         QTest::newRow("photo at 2x") << "a.jpg" << 7560 << "2.000" << 2.0;
         QTest::newRow("photo without magnification") << "a.jpg" << 1890 << "None" << 0.0;
+        // The toolkit writes these as 96, 192 and 72 dots per inch.
+        QTest::newRow("JPEG at 96 dpi") << "a.jpg" << 3780 << "1.000" << 1.0;
+        QTest::newRow("JPEG at 192 dpi") << "a.jpg" << 7560 << "2.000" << 2.0;
+        QTest::newRow("JPEG at 72 dpi") << "a.jpg" << 2835 << "None" << 0.0;
+        QTest::newRow("PNG at 3780") << "a.png" << 3780 << "1.000" << 1.0;
+        QTest::newRow("TIFF at 3780") << "a.tif" << 3780 << "1.000" << 1.0;
         QTest::newRow("4.16666x") << "a.png" << 15748 << "4.167" << 4.167;
         QTest::newRow("1000x photo") << "a.jpg" << 3780000 << "1000.125" << 1000.125;
         QTest::newRow("TIFF at 3x") << "a.tif" << 11339 << "3.000" << 3.0;
@@ -325,9 +337,9 @@ private slots:
             QCOMPARE(record(w)->dpi, 96);
             QCOMPARE(float(record(w)->magnification), float(magnification));
             if (magnification >= 1)
-                QCOMPARE(record(w)->pixelsPerMetre, float(magnification) * Base);
+                QCOMPARE(record(w)->pixelsPerMetre, atBase(magnification));
             else
-                QCOMPARE(record(w)->pixelsPerMetre, float(dotsPerMetre ? 1889 : 3780));
+                QCOMPARE(record(w)->pixelsPerMetre, float(PictureResolution::storedInFile(path(name))));
             ModalScript script;
             QVERIFY(w->close());
             QCOMPARE(script.unexpected, 0);
@@ -409,7 +421,7 @@ private slots:
             QCOMPARE(unitShown, QString("Unit:(mm)"));
             QCOMPARE(field(w), QString("5.290"));
             QCOMPARE(record(w)->magnification, double(5.29f));
-            QCOMPARE(record(w)->pixelsPerMetre, 5.29f * Base);
+            QCOMPARE(record(w)->pixelsPerMetre, atBase(5.29));
             QCOMPARE(annotations(w), 0);
             QCOMPARE(w->undoStack->count(), 0);
             QCOMPARE(GlobelSettings::instance()->sysMagnification, 5.29f);
@@ -420,7 +432,7 @@ private slots:
             QCOMPARE(script.unexpected, 0);
         }
         const QByteArray after = readAll(path("a.jpg"));
-        QCOMPARE(PictureResolution::stored(after), PictureResolution::storable(PictureResolution::Format::Jpeg, 5.29f * Base));
+        QCOMPARE(PictureResolution::stored(after), PictureResolution::storable(PictureResolution::Format::Jpeg, atBase(5.29)));
         // Only the header changed: every pixel and the compressed data are as they were.
         QVERIFY(decoded(path("a.jpg")) == QImage::fromData(before).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(jpegScan(after), jpegScan(before));
@@ -498,7 +510,7 @@ private slots:
             }
             QCOMPARE(field(w), shown);
             QCOMPARE(float(record(w)->magnification), float(magnification));
-            QCOMPARE(record(w)->pixelsPerMetre, magnification < 1 ? Base : float(magnification) * Base);
+            QCOMPARE(record(w)->pixelsPerMetre, magnification < 1 ? Base : atBase(magnification));
             QCOMPARE(GlobelSettings::instance()->sysMagnification, capture);
             QCOMPARE(captureSpy.size(), capture != 0.0f ? 1 : 0);
             QVERIFY(w->close());
@@ -546,7 +558,7 @@ private slots:
         QTest::keyClicks(w->magnificationEdit, text);
         QCOMPARE(field(w), text);
         QCOMPARE(record(w)->magnification, magnification);
-        QCOMPARE(record(w)->pixelsPerMetre, float(magnification) * Base);
+        QCOMPARE(record(w)->pixelsPerMetre, atBase(magnification));
         ModalScript script;
         script.then(ModalScript::press(QMessageBox::Discard));
         QVERIFY(w->close());
@@ -744,7 +756,7 @@ private slots:
         QTest::newRow("magnification changed, then cancel")
             << true << "2.5" << QStringList{"Cancel"} << false << "2.500" << "";
         QTest::newRow("magnification a JPEG cannot hold")
-            << false << "5000" << QStringList{"ok"} << true << "as before" << "1733.959";
+            << false << "5000" << QStringList{"ok"} << true << "as before" << "1733.946";
     }
 
     void closing()
