@@ -41,7 +41,13 @@
 #include <QVBoxLayout>
 #include <QMouseEvent>
 #include <cmath>
+#include <condition_variable>
+#include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace PreviewFixture;
 
@@ -812,6 +818,100 @@ private slots:
             Gallery again({path("a.jpg")});
             QCOMPARE(field(again.open(0)), stored);
         }
+    }
+
+    // A magnification set in the window is written back on closing and
+    // comes back as itself, to the three decimals shown, when the picture
+    // is opened again, in every format; a reset one comes back as "None".
+    void magnificationRoundTrip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("magnification"); // 0: reset
+        for (const QString &kind : {"jpg", "jpg without JFIF", "png", "bmp", "tif"}) {
+            for (double m : {1.0, 1.5, 2.0, 4.0, 5.29, 10.0, 30.0, 100.0, 1733.0, 0.0})
+                QTest::addRow("%s at %g", qPrintable(kind), m) << kind << m;
+        }
+    }
+
+    void magnificationRoundTrip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, magnification);
+        const QString file = path(kind.startsWith("jpg") ? "a.jpg" : "a." + kind);
+        // From none (72 dots per inch) to the magnification, or from 2x to a reset.
+        writePicture(file, QSize(400, 300), magnification > 0 ? 2835 : 7560);
+        if (kind == "jpg without JFIF") {
+            QByteArray jpeg = readAll(file);
+            const int length = (quint8(jpeg[4]) << 8) | quint8(jpeg[5]);
+            QVERIFY(writeAll(file, jpeg.left(2) + jpeg.mid(4 + length)));
+        }
+        const QImage pixels = decoded(file);
+        {
+            Gallery g({file});
+            PreviewWindow *w = g.open(0);
+            ModalScript script;
+            if (magnification > 0)
+                script.then(typeDouble(magnification));
+            QAction *a = entry(calibrationButton(w)->menu(), magnification > 0 ? "Set Picture Magnification"
+                                                                                : "Reset Picture Magnification");
+            a->trigger();
+            QTRY_VERIFY(script.done());
+            QVERIFY(w->close());
+            QCOMPARE(script.unexpected, 0);
+        }
+        QVERIFY(decoded(file) == pixels);
+        Gallery again({file});
+        PreviewWindow *w = again.open(0);
+        QCOMPARE(field(w), magnification > 0 ? QString::number(magnification, 'f', 3) : QString("None"));
+        if (magnification > 0)
+            QVERIFY(float(record(w)->magnification) >= float(magnification));
+    }
+
+    // The picture was replaced by a FIFO while its window was open: closing
+    // tells that the magnification could not be stored, and does not hang
+    // on opening the FIFO.
+    void pictureReplacedByFifo()
+    {
+        writePicture(path("a.jpg"));
+        Gallery g({path("a.jpg")});
+        QPointer<PreviewWindow> w = g.open(0);
+        w->magnificationEdit->setText("2");
+        QVERIFY(QFile::remove(path("a.jpg")));
+        const QByteArray fifo = QFile::encodeName(path("a.jpg"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+
+        // Should the window hang in open() anyway, a writer comes after a
+        // while to set it free, and the test fails instead of hanging.
+        std::mutex m;
+        std::condition_variable finished;
+        bool done = false, rescued = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(m);
+            if (finished.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+                return;
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+        });
+
+        ModalScript script;
+        script.then(ModalScript::press(QMessageBox::Ok));
+        const bool closed = w->close();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            done = true;
+        }
+        finished.notify_all();
+        watchdog.join();
+        QVERIFY(!rescued);
+        QVERIFY(closed);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY2(script.boxes.join("\n").contains(QDir::toNativeSeparators(path("a.jpg"))),
+                 qPrintable(script.boxes.join("\n")));
+        QVERIFY(!QFileInfo(path("a.jpg")).isFile());
     }
 
     // A picture that cannot be loaded opens a window that says so, and
