@@ -1,11 +1,14 @@
 #include "app/pictureresolution.h"
 
+#include "app/pictureloader.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QVector>
@@ -437,11 +440,13 @@ bool tiffLayout(const QByteArray &d, TiffLayout *layout)
             if (!offsetsEntry)
                 continue;
             QVector<qint64> offsets, sizes;
-            if (!tiffArray(t, offsetsEntry, &offsets)) {
-                layout->openEnded = true;
+            if (!tiffArray(t, offsetsEntry, &offsets) || offsets.isEmpty()) {
+                // Where the decoder then looks is anyone's guess: all of it.
+                layout->add(0, d.size() + 1);
                 continue;
             }
-            const bool sized = tiffArray(t, dir.find(pair.second), &sizes) && sizes.size() >= offsets.size();
+            const bool sized = tiffArray(t, dir.find(pair.second), &sizes) && sizes.size() >= offsets.size()
+                               && !sizes.contains(0);
             for (int i = 0; i < offsets.size(); ++i) {
                 if (sized) {
                     layout->add(offsets[i], sizes[i]);
@@ -571,13 +576,16 @@ struct Segment
     int length; // the length field: the segment's bytes after the marker
 };
 
-// Segments up to the first scan; false for a damaged header.
+// Segments up to the first scan; false for a damaged header. Bytes
+// between segments are passed over as the decoder passes them over.
 bool jpegSegments(const QByteArray &d, QVector<Segment> *segments)
 {
     int pos = 2;
     while (fits(d, pos, 2)) {
-        if (u8(d, pos) != 0xFF)
-            return false;
+        if (u8(d, pos) != 0xFF || u8(d, pos + 1) == 0x00) {
+            ++pos;
+            continue;
+        }
         if (u8(d, pos + 1) == 0xFF) { // fill byte
             ++pos;
             continue;
@@ -930,11 +938,35 @@ bool readFile(const QString &path, QByteArray *data, QString *error)
     return true;
 }
 
+// The pixels of `before` and `after` are the same, or `before` does not
+// decode at all (nothing to keep). Only pictures of a size PictureLoader
+// takes are decoded.
+bool samePixels(const QByteArray &before, const QByteArray &after)
+{
+    auto decode = [](const QByteArray &data, bool *tooLarge) {
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        *tooLarge = size.isValid() && qint64(size.width()) * size.height() > PictureLoader::MaxPixels;
+        return *tooLarge || !size.isValid() ? QImage() : reader.read();
+    };
+    bool tooLarge = false;
+    const QImage old = decode(before, &tooLarge);
+    if (tooLarge)
+        return false;
+    if (old.isNull())
+        return true;
+    const QImage now = decode(after, &tooLarge);
+    return !now.isNull() && now == old;
+}
+
 } // namespace
 
 Format formatOf(const QByteArray &data)
 {
-    if (data.startsWith("\xFF\xD8\xFF"))
+    if (data.startsWith("\xFF\xD8"))
         return Format::Jpeg;
     if (data.startsWith(PngSignature))
         return Format::Png;
@@ -1040,7 +1072,14 @@ bool setResolution(QByteArray &data, double dotsPerMetre, QString *error, double
         putLe32(changed, 42, quint32(whole));
         ok = true;
         break;
-    case Format::Tiff: ok = tiffSet(changed, whole); break;
+    case Format::Tiff:
+        ok = tiffSet(changed, whole);
+        // Where the file grew, a decoder that guesses where damaged picture
+        // data ends could now read the new bytes as pixels: such a write
+        // must leave every pixel as it was.
+        if (ok && changed.size() != data.size())
+            ok = samePixels(data, changed);
+        break;
     case Format::Unknown: break;
     }
     if (!ok) {

@@ -31,6 +31,10 @@ int main(int argc, char *argv[])
     std::printf("  written, pixels kept  %d (decoded before and after)\n", t.checked);
     std::printf("  refused, left as is   %d\n", t.refused);
     std::printf("  not decodable before  %d\n", t.undecodable);
+    std::printf("  refused, decodable    by seed file:");
+    for (int n : t.refusedDecodable)
+        std::printf(" %d", n);
+    std::printf("\n    (TIFF, plain TIFF, grey TIFF, JPEG, camera JPEG, plain JPEG, PNG, plain PNG)\n");
     std::printf("  faults                %d\n", t.faultCount);
     for (const QString &f : t.faults)
         std::printf("    %s\n", qPrintable(f));

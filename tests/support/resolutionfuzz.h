@@ -205,6 +205,8 @@ struct Tally
     int written = 0;
     int checked = 0; // written, and decoded before: pixels compared
     int refused = 0;
+    // Refused although the file decoded, by seed file: the writer's caution.
+    QVector<int> refusedDecodable;
     QStringList faults; // what went wrong, for the first few
     int faultCount = 0;
 };
@@ -217,6 +219,7 @@ inline Tally run(int cases, quint32 seed)
     const double values[] = {PictureResolution::DefaultBase, PictureResolution::DefaultBase * 5.29, 3780.0,
                              1889.76, 3780000.0};
     Tally t;
+    t.refusedDecodable.fill(0, starts.size());
     for (int i = 0; i < cases; ++i) {
         const int which = i % starts.size();
         QByteArray data = mutate(starts[which], rng);
@@ -233,6 +236,8 @@ inline Tally run(int cases, quint32 seed)
         QString fault;
         if (!ok) {
             ++t.refused;
+            if (!before.isNull())
+                ++t.refusedDecodable[which];
             if (changed != data)
                 fault = "refused but changed";
             else if (error.isEmpty())
