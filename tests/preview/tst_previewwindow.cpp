@@ -831,6 +831,10 @@ private slots:
             for (double m : {1.0, 1.5, 2.0, 4.0, 5.29, 10.0, 30.0, 100.0, 1733.0, 0.0})
                 QTest::addRow("%s at %g", qPrintable(kind), m) << kind << m;
         }
+        // A damaged Exif block is left alone: the JFIF density alone holds
+        // the magnification, exactly where it is whole dots per inch.
+        for (double m : {1.0, 1.5, 4.0, 100.0, 0.0})
+            QTest::addRow("jpg with odd Exif at %g", m) << "jpg with odd Exif" << m;
     }
 
     void magnificationRoundTrip()
@@ -845,6 +849,13 @@ private slots:
             const int length = (quint8(jpeg[4]) << 8) | quint8(jpeg[5]);
             QVERIFY(writeAll(file, jpeg.left(2) + jpeg.mid(4 + length)));
         }
+        if (kind == "jpg with odd Exif") {
+            // An Exif block whose directory lies outside it: the picture is
+            // fine, the block is left as it is.
+            const QByteArray jpeg = readAll(file);
+            const QByteArray exif("\xFF\xE1\x00\x16" "Exif\0\0II*\0\xF0\xFF\0\0\xFF\xFF\0\0\0\0", 24);
+            QVERIFY(writeAll(file, jpeg.left(20) + exif + jpeg.mid(20)));
+        }
         const QImage pixels = decoded(file);
         {
             Gallery g({file});
@@ -858,8 +869,11 @@ private slots:
             QTRY_VERIFY(script.done());
             QVERIFY(w->close());
             QCOMPARE(script.unexpected, 0);
+            QVERIFY2(script.boxes.isEmpty(), qPrintable(script.boxes.join("\n")));
         }
         QVERIFY(decoded(file) == pixels);
+        if (kind == "jpg with odd Exif")
+            QVERIFY(readAll(file).contains(QByteArray("Exif\0\0II*\0\xF0\xFF\0\0\xFF\xFF", 16)));
         Gallery again({file});
         PreviewWindow *w = again.open(0);
         QCOMPARE(field(w), magnification > 0 ? QString::number(magnification, 'f', 3) : QString("None"));
