@@ -739,18 +739,19 @@ void MainWindow::doCapturePhoto()
         return;
     }
 
-    // 96 dots per inch whatever the screen says, times the magnification;
-    // the writer refuses what a JPEG cannot hold instead of wrapping it.
+    // 96 dots per inch whatever the screen says, times the magnification,
+    // on the same base the preview reads it with, so the photo reopens at
+    // the magnification it was taken at; the writer refuses what a JPEG
+    // cannot hold instead of wrapping it.
     const QImage image = pm.toImage();
     const float magnification = magLineEdit->text().toFloat();
-    const int d = PictureResolution::DefaultDotsPerMetre;
-    double dpm;
-    if (magnification >= 1.0f)
-        dpm = std::floor(double(float(d) * magnification) + 0.5);
-    else
-        dpm = std::floor(d * 0.5 + 0.5);
+    const double base = PictureResolution::DefaultBase;
+    const bool magnified = magnification >= 1.0f;
+    const double dpm = magnified ? base * double(magnification) : base * 0.5;
     QString error;
-    if (!PictureResolution::saveImage(image, fileName, "jpg", 95, dpm, &error, d)) {
+    if (!PictureResolution::saveImage(image, fileName, "jpg", 95, dpm, &error, base,
+                                      magnified ? PictureResolution::Rounding::Up
+                                                : PictureResolution::Rounding::Down)) {
         reportCaptureFailure(fileName, error);
         return;
     }
@@ -783,8 +784,7 @@ void MainWindow::doCaptureVideo(bool on)
     if (!QDir().mkpath(dir)) {
         reason = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(dir));
     } else {
-        PictureResolution::saveImage(pm.toImage(), still, "jpg", -1, PictureResolution::DefaultDotsPerMetre,
-                                     &reason);
+        PictureResolution::saveImage(pm.toImage(), still, "jpg", -1, PictureResolution::DefaultBase, &reason);
     }
     if (!reason.isEmpty()) {
         // Without its still the video would have no picture in the gallery.

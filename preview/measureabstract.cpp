@@ -1,5 +1,6 @@
 #include "preview/measureabstract.h"
 
+#include "app/pictureresolution.h"
 #include "preview/drawingproperty.h"
 
 #include <QFontMetricsF>
@@ -75,22 +76,23 @@ double MeasureAbstract::pixelsToUnit(double pixels) const
     return std::isfinite(result) ? result : 0.0;
 }
 
-float MeasureAbstract::base(int dpi)
+double MeasureAbstract::base(int dpi)
 {
-    const float product = float(dpi) * 1000.0f;
-    return float(double(product) / 25.4);
+    return dpi / PictureResolution::MetresPerInch;
 }
 
-double MeasureAbstract::magnificationFor(int dpi, float pixelsPerMetre)
+double MeasureAbstract::magnificationFor(int dpi, double pixelsPerMetre)
 {
-    const float x = pixelsPerMetre / base(dpi);
-    return x < 1.0f || !std::isfinite(x) ? 0.0 : double(x);
+    // In double precision from the file's own value: a picture stored at
+    // exactly its base is 1, not just below it.
+    const double x = pixelsPerMetre / base(dpi);
+    return x < 1.0 || !std::isfinite(x) ? 0.0 : x;
 }
 
-void MeasureAbstract::fillFromPicture(int dpi, float pixelsPerMetre, int width, int height)
+void MeasureAbstract::fillFromPicture(int dpi, double pixelsPerMetre, int width, int height)
 {
     this->dpi = dpi;
-    this->pixelsPerMetre = pixelsPerMetre;
+    this->pixelsPerMetre = float(pixelsPerMetre);
     imageWidth = width;
     imageHeight = height;
     magnification = magnificationFor(dpi, pixelsPerMetre);

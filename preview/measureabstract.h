@@ -40,12 +40,14 @@ public:
     QString unitName() const;
     static QString unitName(int unit);
 
-    // Pixels per metre of an unmagnified picture at the given dots per inch.
-    static float base(int dpi);
+    // Pixels per metre of an unmagnified picture at the given dots per inch:
+    // exactly what a file stating that many dots per inch reads as, so a
+    // 96-dpi picture opens as 1.000 and a 192-dpi one as 2.000.
+    static double base(int dpi);
     // Magnification implied by a picture's resolution: 0 (none) below 1.
-    static double magnificationFor(int dpi, float pixelsPerMetre);
+    static double magnificationFor(int dpi, double pixelsPerMetre);
     // Fills every field but measure from a picture's resolution and size.
-    void fillFromPicture(int dpi, float pixelsPerMetre, int width, int height);
+    void fillFromPicture(int dpi, double pixelsPerMetre, int width, int height);
 
     // Size of a label in the measurement property's current font (lines
     // separated by line feeds).

@@ -121,7 +121,7 @@ void PreviewWindow::retranslateUi()
     zoomSlider->setToolTip(tr("Adjust Preview size"));
 }
 
-float PreviewWindow::base() const
+double PreviewWindow::base() const
 {
     return MeasureAbstract::base(scene->record->dpi);
 }
@@ -132,7 +132,7 @@ void PreviewWindow::showPicture(Picture picture)
     const int height = picture.image.height();
     // The picture item is the window's only copy of the decoded picture.
     const QPixmap pixmap = QPixmap::fromImage(std::move(picture.image));
-    scene->record->fillFromPicture(MeasureAbstract::DefaultDpi, float(picture.dotsPerMetre), width, height);
+    scene->record->fillFromPicture(MeasureAbstract::DefaultDpi, picture.dotsPerMetre, width, height);
     scene->setSceneRect(0, 0, width, height);
     scene->addPixmap(pixmap);
     pictureShown = true;
@@ -722,7 +722,10 @@ void PreviewWindow::writeBackMagnification()
     if (record->pixelsPerMetre == loadedPixelsPerMetre && without == loadedWithoutMagnification)
         return;
     QString error;
-    if (!PictureResolution::writeResolution(picturePath, record->pixelsPerMetre, &error, base())) {
+    // A magnification must not come back below itself (1 as "None"), a
+    // reset one not as a magnification.
+    const auto rounding = without ? PictureResolution::Rounding::Down : PictureResolution::Rounding::Up;
+    if (!PictureResolution::writeResolution(picturePath, record->pixelsPerMetre, &error, base(), rounding)) {
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The magnification could not be stored in %1:\n%2")
                                  .arg(QDir::toNativeSeparators(picturePath), error));

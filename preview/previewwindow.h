@@ -103,7 +103,7 @@ private:
     int askToSave();
     QImage renderScene() const;
     SaveResult saveRendered();
-    float base() const;
+    double base() const;
     // Stores a changed magnification in the picture file; tells the user
     // when it cannot.
     void writeBackMagnification();

@@ -821,6 +821,10 @@ private slots:
         QTest::newRow("None") << "None" << 0.5;
         QTest::newRow("1") << "1" << 1.0;
         QTest::newRow("2") << "2" << 2.0;
+        QTest::newRow("4") << "4" << 4.0;
+        QTest::newRow("5.29") << "5.29" << 5.29;
+        QTest::newRow("30") << "30" << 30.0;
+        QTest::newRow("100") << "100" << 100.0;
         // Past 65535 dots per inch: kept as dots per centimetre, not wrapped.
         QTest::newRow("1000") << "1000" << 1000.0;
     }
@@ -848,12 +852,19 @@ private slots:
         QCOMPARE(saved.size(), firstSize());
 
         // 96 dots per inch times the magnification, whatever the screen
-        // says; the toolkit reads it as near as JPEG's density holds it.
+        // says, on the base the preview reads it with: the photo reopens at
+        // the magnification it was taken at (none below 1). The toolkit
+        // reads it as near as JPEG's density holds it.
         const QByteArray bytes = readAll(file.filePath());
-        QCOMPARE(PictureResolution::stored(bytes), 3780 * factor);
+        const double base = PictureResolution::DefaultBase;
+        const double reopened = PictureResolution::stored(bytes) / base;
+        if (factor >= 1)
+            QCOMPARE(QString::number(reopened, 'f', 3), QString::number(factor, 'f', 3));
+        else
+            QVERIFY(reopened < 1 && std::abs(reopened - factor) < 0.001);
         const double step = factor > 682 ? 100 : 40;
-        QVERIFY(std::abs(saved.dotsPerMeterX() - 3780 * factor) <= step);
-        QVERIFY(std::abs(saved.dotsPerMeterY() - 3780 * factor) <= step);
+        QVERIFY(std::abs(saved.dotsPerMeterX() - base * factor) <= step);
+        QVERIFY(std::abs(saved.dotsPerMeterY() - base * factor) <= step);
 
         QCOMPARE(rows(photos), before + 1);
         QCOMPARE(photos->model()->index(before, 0).data(Qt::ToolTipRole).toString(), file.filePath());
@@ -945,7 +956,7 @@ private slots:
         QTest::newRow("file cannot be written") << "/proc/self" << "None" << "{folder}";
         // Refused with the largest magnification a JPEG holds, instead of a
         // wrapped resolution.
-        QTest::newRow("magnification a JPEG cannot hold") << "" << "1e30" << "1733.743";
+        QTest::newRow("magnification a JPEG cannot hold") << "" << "1e30" << "1733.946";
     }
 
     void photoNotWritten()

@@ -2,6 +2,7 @@
 // data stay as they were, the file is replaced whole or not at all.
 
 #include "app/pictureresolution.h"
+#include "tests/support/resolutionfuzz.h"
 #include "tests/support/testmain.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace PictureResolution;
 
@@ -153,6 +155,100 @@ QImage decode(const QByteArray &data)
     return QImage::fromData(data).convertToFormat(QImage::Format_ARGB32);
 }
 
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 c = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+        c ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+// A 8 x 2 grey TIFF stating its resolution as `type` (5 rational, 10 signed
+// rational) num/den in `unit` (2 inch, 3 centimetre). xAt and yAt put the
+// values elsewhere (into the header, the directory or the pixels) as a
+// hostile file does; -1 leaves them in their own place.
+QByteArray tiffWith(quint16 type, quint32 num, quint32 den, int unit, int xAt = -1, int yAt = -1)
+{
+    QByteArray d("MM\0*\0\0\0\x08", 8);
+    auto u16 = [&](int v) { d.append(char(v >> 8)).append(char(v)); };
+    auto u32 = [&](quint32 v) { u16(int(v >> 16)); u16(int(v & 0xFFFF)); };
+    const int entries = 11;
+    const int values = 8 + 2 + entries * 12 + 4;
+    const int pixels = values + 16;
+    u16(entries);
+    auto entry = [&](int tag, int t, quint32 value) {
+        u16(tag); u16(t); u32(1);
+        if (t == 3) { u16(int(value)); u16(0); } else { u32(value); }
+    };
+    entry(256, 3, 8);        // width
+    entry(257, 3, 2);        // height
+    entry(258, 3, 8);        // bits per sample
+    entry(259, 3, 1);        // no compression
+    entry(262, 3, 1);        // black is zero
+    entry(273, 4, pixels);   // strip offset
+    entry(278, 3, 2);        // rows per strip
+    entry(279, 4, 16);       // strip bytes
+    entry(282, type, quint32(xAt >= 0 ? xAt : values));
+    entry(283, type, quint32(yAt >= 0 ? yAt : values + 8));
+    entry(296, 3, quint32(unit));
+    u32(0);
+    u32(num); u32(den); u32(num); u32(den);
+    d.append("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0\xD0\xE0\xF0\xFF", 16);
+    return d;
+}
+
+// A JPEG whose JFIF header states `density` in `unit` (1 inch, 2 centimetre).
+QByteArray jfifJpeg(int unit, int density)
+{
+    QByteArray jpeg = encode(testPicture(), "jpg", 3780);
+    // JFIF header right after the start marker: unit at 13, densities at 14 and 16.
+    jpeg[13] = char(unit);
+    for (int at : {14, 16}) {
+        jpeg[at] = char(density >> 8);
+        jpeg[at + 1] = char(density & 0xFF);
+    }
+    return jpeg;
+}
+
+// The JPEG with an Exif block holding `tiff` right after its JFIF header.
+QByteArray withExif(const QByteArray &jpeg, const QByteArray &tiff)
+{
+    QByteArray app1("\xFF\xE1\0\0Exif\0\0", 10);
+    app1[2] = char((tiff.size() + 8) >> 8);
+    app1[3] = char((tiff.size() + 8) & 0xFF);
+    const int jfifEnd = 4 + ((quint8(jpeg[4]) << 8) | quint8(jpeg[5]));
+    return jpeg.left(jfifEnd) + app1 + tiff + jpeg.mid(jfifEnd);
+}
+
+// An Exif directory of `count` entries at `ifd` (the block may be cut short).
+QByteArray exifBlock(quint32 ifd, int count, int size)
+{
+    QByteArray t("II*\0", 4);
+    for (int i = 0; i < 4; ++i)
+        t.append(char(ifd >> (8 * i)));
+    t.append(char(count & 0xFF)).append(char(count >> 8));
+    t.append(size - t.size(), '\0');
+    return t.left(size);
+}
+
+// A PNG with a second pHYs chunk, stating 7560, after the toolkit's first.
+QByteArray pngWithTwoPhys()
+{
+    QByteArray png = encode(testPicture(), "png", 3780);
+    const int at = png.indexOf("pHYs") - 4;
+    QByteArray second = png.mid(at, 21);
+    second[8] = 0; second[9] = 0; second[10] = char(7560 >> 8); second[11] = char(7560 & 0xFF);
+    second[12] = 0; second[13] = 0; second[14] = char(7560 >> 8); second[15] = char(7560 & 0xFF);
+    const quint32 crc = quint32(crc32Of(second.mid(4, 13)));
+    for (int i = 0; i < 4; ++i)
+        second[17 + i] = char(crc >> (24 - 8 * i));
+    return png.left(at + 21) + second + png.mid(at + 21);
+}
+
 struct SizeLimit
 {
     rlimit old;
@@ -281,39 +377,45 @@ private slots:
         jpeg[15] = char(300 & 0xFF);
         jpeg[16] = char(300 >> 8);
         jpeg[17] = char(300 & 0xFF);
-        QCOMPARE(stored(jpeg), double(int(100.0 * 300 / 2.54)));
+        QCOMPARE(stored(jpeg), 300 / MetresPerInch);
     }
 
     void storableRoundsAsTheFormat_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<double>("dotsPerMetre");
+        QTest::addColumn<bool>("up");
         QTest::addColumn<double>("expected");
-        const int jpeg = int(Format::Jpeg), png = int(Format::Png);
-        QTest::newRow("jpeg whole dots") << jpeg << 3780.0 << 3780.0;
-        QTest::newRow("jpeg cut to whole dots") << jpeg << DefaultBase * 2 << 7559.0;
-        QTest::newRow("jpeg past 65535 dpi") << jpeg << 2600000.0 << 2600000.0;
-        QTest::newRow("jpeg 1000x of 3780") << jpeg << 3780000.0 << 3780000.0;
-        QTest::newRow("jpeg largest") << jpeg << 6553549.0 << 6553549.0;
-        QTest::newRow("jpeg one more") << jpeg << 6553550.0 << 0.0;
-        QTest::newRow("png cut to whole dots") << png << 3779.9 << 3779.0;
-        QTest::newRow("tif cut to whole dots") << int(Format::Tiff) << DefaultBase * 2 << 7559.0;
-        QTest::newRow("png largest") << png << 2147483647.0 << 2147483647.0;
-        QTest::newRow("png past 31 bits") << png << 2147483648.0 << 0.0;
-        QTest::newRow("not a number") << png << double(NAN) << 0.0;
-        QTest::newRow("infinite") << jpeg << double(INFINITY) << 0.0;
-        QTest::newRow("zero") << jpeg << 0.0 << 0.0;
-        QTest::newRow("negative") << png << -3780.0 << 0.0;
-        QTest::newRow("gif") << int(Format::Unknown) << 3780.0 << 0.0;
+        const int jpeg = int(Format::Jpeg), png = int(Format::Png), tif = int(Format::Tiff);
+        // The record keeps single precision: 1x of the base is a hair above it.
+        const double singleBase = double(float(DefaultBase));
+        QTest::newRow("jpeg whole dots") << jpeg << 3780.0 << true << 3780.0;
+        QTest::newRow("jpeg 2x up") << jpeg << DefaultBase * 2 << true << 7560.0;
+        QTest::newRow("jpeg 2x down") << jpeg << DefaultBase * 2 << false << 7559.0;
+        QTest::newRow("1x in single precision up") << png << singleBase << true << 3780.0;
+        QTest::newRow("1x in single precision down") << png << singleBase << false << 3779.0;
+        QTest::newRow("whole value stays, up") << tif << 3780.0 << true << 3780.0;
+        QTest::newRow("whole value stays, down") << tif << 1890.0 << false << 1890.0;
+        QTest::newRow("jpeg past 65535 dpi") << jpeg << 2600000.0 << true << 2600000.0;
+        QTest::newRow("jpeg largest") << jpeg << 6553500.0 << true << 6553500.0;
+        QTest::newRow("jpeg one more") << jpeg << 6553501.0 << true << 0.0;
+        QTest::newRow("png largest") << png << 2147483647.0 << true << 2147483647.0;
+        QTest::newRow("png past 31 bits") << png << 2147483648.0 << true << 0.0;
+        QTest::newRow("not a number") << png << double(NAN) << true << 0.0;
+        QTest::newRow("infinite") << jpeg << double(INFINITY) << true << 0.0;
+        QTest::newRow("zero") << jpeg << 0.0 << false << 0.0;
+        QTest::newRow("negative") << png << -3780.0 << true << 0.0;
+        QTest::newRow("gif") << int(Format::Unknown) << 3780.0 << true << 0.0;
     }
 
     void storableRoundsAsTheFormat()
     {
         QFETCH(int, format);
         QFETCH(double, dotsPerMetre);
+        QFETCH(bool, up);
         QFETCH(double, expected);
-        QVERIFY2(std::abs(storable(Format(format), dotsPerMetre) - expected) < 1e-6,
-                 qPrintable(QString::number(storable(Format(format), dotsPerMetre), 'f', 6)));
+        const double got = storable(Format(format), dotsPerMetre, up ? Rounding::Up : Rounding::Down);
+        QVERIFY2(std::abs(got - expected) < 1e-6, qPrintable(QString::number(got, 'f', 6)));
     }
 
     void largestMagnification_data()
@@ -321,8 +423,8 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<double>("base");
         QTest::addColumn<double>("expected");
-        QTest::newRow("jpeg photo") << int(Format::Jpeg) << 3780.0 << 1733.743;
-        QTest::newRow("jpeg opened") << int(Format::Jpeg) << DefaultBase << 1733.959;
+        QTest::newRow("jpeg at 3780") << int(Format::Jpeg) << 3780.0 << 1733.730;
+        QTest::newRow("jpeg") << int(Format::Jpeg) << DefaultBase << 1733.946;
         QTest::newRow("png") << int(Format::Png) << 3780.0 << 568117.366;
         QTest::newRow("tif") << int(Format::Tiff) << DefaultBase << 264583.333;
     }
@@ -460,8 +562,251 @@ private slots:
         QImageReader reader(file);
         QCOMPARE(reader.format(), format);
         QCOMPARE(reader.read().size(), testPicture().size());
-        QCOMPARE(stored(readAll(file)), double(QImage(file).dotsPerMeterX()));
+        // The toolkit reads a JPEG's JFIF density: whole dots per inch.
+        QVERIFY(std::abs(stored(readAll(file)) - QImage(file).dotsPerMeterX()) <= (format == "jpeg" ? 40 : 1));
         QVERIFY(std::abs(stored(readAll(file)) - DefaultBase * 3) < 20);
+    }
+
+    // A magnification set in the preview (its record keeps single
+    // precision) or a photo taken at it comes back as itself, to the three
+    // decimals shown, in every format; one reset comes back as none.
+    void roundTrips_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("photo");
+        QTest::addColumn<double>("magnification"); // below 1: reset
+        const QStringList sources = {"jpg", "jpg without JFIF", "jpg from a camera", "png", "bmp", "tif",
+                                     "big-endian tif", "plain tif"};
+        const QList<double> values = {1, 1.5, 2, 4, 5.29, 10, 30, 100, 1733, 0.9};
+        for (const QString &s : sources) {
+            for (double m : values)
+                QTest::addRow("%s at %g", qPrintable(s), m) << s << false << m;
+        }
+        for (double m : values)
+            QTest::addRow("photo at %g", m) << "photo" << true << m;
+        QTest::addRow("photo without magnification") << "photo" << true << 0.5;
+    }
+
+    void roundTrips()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, photo);
+        QFETCH(double, magnification);
+        const bool magnified = magnification >= 1;
+        const Rounding rounding = magnified ? Rounding::Up : Rounding::Down;
+        QByteArray before, after;
+        QString error;
+        if (photo) {
+            // As the photo command stores it.
+            const QString file = path("photo.jpg");
+            const double dpm = magnified ? DefaultBase * double(float(magnification)) : DefaultBase * 0.5;
+            QVERIFY2(saveImage(testPicture(), file, "jpg", 95, dpm, &error, DefaultBase, rounding), qPrintable(error));
+            after = readAll(file);
+        } else {
+            // As the preview's record holds it: base x magnification in single
+            // precision, the base alone after a reset.
+            before = this->source(source);
+            after = before;
+            const float dpm = float(DefaultBase * (magnified ? magnification : 1.0));
+            QVERIFY2(setResolution(after, dpm, &error, DefaultBase, rounding), qPrintable(error));
+            QVERIFY(decode(after) == decode(before));
+        }
+        const double reopened = stored(after) / DefaultBase;
+        if (magnified) {
+            QCOMPARE(QString::number(reopened, 'f', 3), QString::number(magnification, 'f', 3));
+            QVERIFY2(reopened >= 1, qPrintable(QString::number(reopened, 'g', 17)));
+        } else {
+            QVERIFY2(reopened < 1, qPrintable(QString::number(reopened, 'g', 17)));
+            // Also for a reader that sees only the JFIF density.
+            QVERIFY(QImage::fromData(after).dotsPerMeterX() < DefaultBase);
+        }
+        // The toolkit reads the same, as near as its whole numbers (and
+        // JPEG's JFIF density) hold it.
+        const double step = formatOf(after) == Format::Jpeg ? (stored(after) > 2.58e6 ? 100 : 40) : 1;
+        QVERIFY2(std::abs(QImage::fromData(after).dotsPerMeterX() - stored(after)) <= step,
+                 qPrintable(QString::number(QImage::fromData(after).dotsPerMeterX())));
+        // Storing it again changes nothing.
+        QByteArray again = after;
+        QVERIFY(setResolution(again, stored(after), &error, DefaultBase, rounding));
+        QCOMPARE(stored(again), stored(after));
+    }
+
+    // A stated resolution is read as the file states it, not as the
+    // toolkit's whole dots per metre: 96 dots per inch is the base itself.
+    void statedResolutionReadsExactly_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("magnification"); // "None" below 1
+        QTest::newRow("JFIF 96 dpi") << jfifJpeg(1, 96) << "1.000";
+        QTest::newRow("JFIF 192 dpi") << jfifJpeg(1, 192) << "2.000";
+        QTest::newRow("JFIF 72 dpi") << jfifJpeg(1, 72) << "None";
+        QTest::newRow("JFIF 38 dots per cm") << jfifJpeg(2, 38) << "1.005";
+        QTest::newRow("JFIF without unit") << jfifJpeg(0, 1) << "0";
+        QTest::newRow("PNG 3780") << encode(testPicture(), "png", 3780) << "1.000";
+        QTest::newRow("BMP 3780") << encode(testPicture(), "bmp", 3780) << "1.000";
+        QTest::newRow("TIFF 96/1 inch") << tiffWith(5, 96, 1, 2) << "1.000";
+        QTest::newRow("TIFF 192/1 inch") << tiffWith(5, 192, 1, 2) << "2.000";
+        QTest::newRow("TIFF 72/1 inch") << tiffWith(5, 72, 1, 2) << "None";
+        QTest::newRow("TIFF 3780/100 per cm") << tiffWith(5, 3780, 100, 3) << "1.000";
+        QTest::newRow("TIFF signed rational 300/1") << tiffWith(10, 300, 1, 2) << "3.125";
+        QTest::newRow("TIFF negative signed rational") << tiffWith(10, quint32(-300), 1, 2) << "0";
+        QTest::newRow("TIFF 4294967295/1 per cm") << tiffWith(5, 0xFFFFFFFFu, 1, 3) << "0";
+        QTest::newRow("TIFF 0/0") << tiffWith(5, 0, 0, 2) << "0";
+    }
+
+    void statedResolutionReadsExactly()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, magnification);
+        const double m = stored(data) / DefaultBase;
+        const QString shown = m <= 0 ? "0" : m < 1 ? "None" : QString::number(m, 'f', 3);
+        QCOMPARE(shown, magnification);
+        if (m > 0) {
+            const double toolkit = QImage::fromData(data).dotsPerMeterX();
+            QVERIFY2(std::abs(toolkit - stored(data)) <= 1, qPrintable(QString::number(toolkit)));
+        }
+    }
+
+    // Hostile and odd files: what decoders read is what is read and
+    // written, bytes that belong to anything else stay as they are, and a
+    // write that cannot keep to that is refused with a reason.
+    void oddFiles_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<double>("readBefore"); // -1: as the toolkit reads it
+        QTest::newRow("TIFF value in the header") << tiffWith(5, 96, 1, 2, 0, 0) << true << -1.0;
+        QTest::newRow("TIFF value in the directory") << tiffWith(5, 96, 1, 2, 20, 20) << true << -1.0;
+        QTest::newRow("TIFF value in the pixels") << tiffWith(5, 96, 1, 2, 162, 170) << true << -1.0;
+        QTest::newRow("TIFF x and y sharing one place") << tiffWith(5, 96, 1, 2, 146, 146) << true << 3779.5;
+        QTest::newRow("TIFF x and y half over each other") << tiffWith(5, 96, 1, 2, 146, 150) << true << -1.0;
+        QTest::newRow("TIFF signed rational") << tiffWith(10, 300, 1, 2) << true << 300 / MetresPerInch;
+        QTest::newRow("TIFF 4294967295/1 per cm") << tiffWith(5, 0xFFFFFFFFu, 1, 3) << true << 0.0;
+
+        const QByteArray jpeg = encode(testPicture(), "jpg", 3780);
+        QTest::newRow("Exif directory at 0") << withExif(jpeg, exifBlock(0, 1, 40)) << true << -1.0;
+        QTest::newRow("Exif directory outside") << withExif(jpeg, exifBlock(5000, 1, 40)) << true << -1.0;
+        QTest::newRow("Exif 65535 entries") << withExif(jpeg, exifBlock(8, 0xFFFF, 40)) << true << -1.0;
+        QTest::newRow("Exif cut short") << withExif(jpeg, exifBlock(8, 3, 12)) << true << -1.0;
+        {
+            // A camera's Exif block whose resolution lies over its own directory.
+            QByteArray camera = withCameraExif(withoutJfif(jpeg));
+            const int exif = camera.indexOf("Exif") + 6;
+            camera[exif + 10 + 12 + 11] = char(10); // x's value at 10: in the directory
+            QTest::newRow("Exif value in its directory") << camera << true << 0.0;
+        }
+        {
+            // No room left in the Exif segment for a new directory.
+            QByteArray tiff("II*\0\x08\0\0\0\x01\0", 10);
+            const quint32 big = 65535 - 8 - 30;
+            tiff += QByteArray("\x0F\x01\x07\0", 4); // maker, undefined bytes
+            for (int i = 0; i < 4; ++i)
+                tiff.append(char(big >> (8 * i)));
+            tiff += QByteArray("\x1A\0\0\0", 4); // at 26
+            tiff += QByteArray(4, '\0');
+            tiff += QByteArray(int(big), 'z');
+            QTest::newRow("Exif without room") << withExif(jpeg, tiff) << true << -1.0;
+        }
+        // A JFIF header two bytes short: decoders skip it.
+        QByteArray jfif14 = jpeg.left(2 + 2 + 14) + jpeg.mid(2 + 2 + 16);
+        jfif14[5] = 14;
+        QTest::newRow("JFIF header of length 14") << jfif14 << true << 0.0;
+        QByteArray rgb = withoutJfif(jpeg);
+        const int frame = rgb.indexOf("\xFF\xC0");
+        rgb[frame + 10] = 'R';
+        rgb[frame + 13] = 'G';
+        rgb[frame + 16] = 'B';
+        const int scan = rgb.indexOf("\xFF\xDA");
+        rgb[scan + 5] = 'R';
+        rgb[scan + 7] = 'G';
+        rgb[scan + 9] = 'B';
+        QTest::newRow("JPEG in RGB without JFIF") << rgb << false << 0.0;
+        QTest::newRow("PNG with two pHYs") << pngWithTwoPhys() << true << 3780.0;
+        QByteArray bmp = encode(testPicture(), "bmp", 3780);
+        bmp[10] = 40; // pixels said to start inside the header
+        QTest::newRow("BMP pixels over the header") << bmp << false << 3780.0;
+    }
+
+    void oddFiles()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, writable);
+        QFETCH(double, readBefore);
+        const QImage pixels = decode(data);
+        QVERIFY(!pixels.isNull());
+        const QImage toolkit = QImage::fromData(data);
+        if (readBefore >= 0)
+            QVERIFY2(std::abs(stored(data) - readBefore) < 1, qPrintable(QString::number(stored(data), 'f', 3)));
+        else if (stored(data) > 0)
+            QVERIFY2(std::abs(stored(data) - toolkit.dotsPerMeterX()) <= 1, qPrintable(QString::number(stored(data))));
+
+        const double target = DefaultBase * 5.29;
+        const QString file = path("odd");
+        QVERIFY(writeAll(file, data));
+        QString error;
+        QCOMPARE(writeResolution(file, target, &error), writable);
+        const QByteArray after = readAll(file);
+        if (!writable) {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(after, data);
+            return;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(decode(after) == pixels);
+        // What is read back is what the toolkit reads, and near the target.
+        const int read = QImage::fromData(after).dotsPerMeterX();
+        const double step = formatOf(after) == Format::Jpeg ? 40 : 1;
+        QVERIFY2(std::abs(read - stored(after)) <= step, qPrintable(QString("%1 %2").arg(read).arg(stored(after))));
+        QVERIFY2(stored(after) >= target && stored(after) - target <= step,
+                 qPrintable(QString::number(stored(after), 'f', 3)));
+        if (formatOf(after) == Format::Png)
+            QCOMPARE(after.count("pHYs"), 1);
+        if (QTest::currentDataTag() == QByteArray("Exif without room")
+            || QByteArray(QTest::currentDataTag()).startsWith("Exif directory") || QTest::currentDataTag() == QByteArray("Exif 65535 entries")
+            || QTest::currentDataTag() == QByteArray("Exif cut short")) {
+            // The Exif block is left as it was.
+            const int exif = data.indexOf("Exif\0\0");
+            const int length = (quint8(data[exif - 2]) << 8) | quint8(data[exif - 1]);
+            QVERIFY(after.contains(data.mid(exif - 4, length + 2)));
+        }
+    }
+
+    // Mutated files through the writer: a fixed seed, a few hundred cases;
+    // the bench program runs many more.
+    void mutatedFilesKeepTheirPixels()
+    {
+        for (const QByteArray &start : ResolutionFuzz::seeds())
+            QVERIFY(!ResolutionFuzz::decode(start).isNull());
+        ResolutionFuzz::Tally t;
+        {
+            ResolutionFuzz::QuietDecoders quiet;
+            t = ResolutionFuzz::run(960, 20261217);
+        }
+        qInfo("%d cases: %d written (%d of them compared), %d refused, %d did not decode before", t.cases,
+              t.written, t.checked, t.refused, t.undecodable);
+        QVERIFY2(t.faultCount == 0, qPrintable(t.faults.join('\n')));
+        // Enough of them still decode and are written for the pixels to be compared.
+        QVERIFY(t.checked > t.cases / 5);
+    }
+
+    // Something other than a regular file where the picture was: read and
+    // write refuse at once instead of hanging on open.
+    void onlyRegularFilesAreOpened()
+    {
+        const QString fifo = path("picture.jpg");
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString error;
+        QCOMPARE(storedInFile(fifo, &error), 0.0);
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QVERIFY(!writeResolution(fifo, DefaultBase * 2, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QFile::remove(fifo);
+        error.clear();
+        QCOMPARE(storedInFile(path("missing.jpg"), &error), 0.0);
+        QVERIFY(!error.isEmpty());
     }
 };
 

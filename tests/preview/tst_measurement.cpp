@@ -143,7 +143,7 @@ void TestMeasurement::exactNumbers_data()
         return w.scene->record->distance2String(w.scene->record->pixelsToUnit(100));
     });
     QTest::newRow("scene's own record, magnification")
-        << "1.0001250505447388 96 3780" << Produce([] {
+        << "1.0001249999999999 96 3780" << Produce([] {
                Window w;
                const MeasureAbstract *r = w.scene->record;
                return QString::number(r->magnification, 'g', 17) + " " + QString::number(r->dpi) + " "

@@ -41,14 +41,26 @@
 #include <QVBoxLayout>
 #include <QMouseEvent>
 #include <cmath>
+#include <condition_variable>
+#include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace PreviewFixture;
 
 namespace {
 
 // Pixels per metre of an unmagnified picture: 96 dots per inch.
-const float Base = MeasureAbstract::base(96);
+const float Base = float(MeasureAbstract::base(96));
+
+// The record's pixels per metre at a magnification typed or shown as m.
+float atBase(double m)
+{
+    return float(double(float(m)) * MeasureAbstract::base(96));
+}
 
 QAction *entry(QMenu *menu, const QString &text)
 {
@@ -303,6 +315,12 @@ private slots:
         QTest::newRow("PNG without resolution") << "a.png" << 0 << "1.000" << 1.0;
         QTest::newRow("photo at 2x") << "a.jpg" << 7560 << "2.000" << 2.0;
         QTest::newRow("photo without magnification") << "a.jpg" << 1890 << "None" << 0.0;
+        // The toolkit writes these as 96, 192 and 72 dots per inch.
+        QTest::newRow("JPEG at 96 dpi") << "a.jpg" << 3780 << "1.000" << 1.0;
+        QTest::newRow("JPEG at 192 dpi") << "a.jpg" << 7560 << "2.000" << 2.0;
+        QTest::newRow("JPEG at 72 dpi") << "a.jpg" << 2835 << "None" << 0.0;
+        QTest::newRow("PNG at 3780") << "a.png" << 3780 << "1.000" << 1.0;
+        QTest::newRow("TIFF at 3780") << "a.tif" << 3780 << "1.000" << 1.0;
         QTest::newRow("4.16666x") << "a.png" << 15748 << "4.167" << 4.167;
         QTest::newRow("1000x photo") << "a.jpg" << 3780000 << "1000.125" << 1000.125;
         QTest::newRow("TIFF at 3x") << "a.tif" << 11339 << "3.000" << 3.0;
@@ -325,9 +343,9 @@ private slots:
             QCOMPARE(record(w)->dpi, 96);
             QCOMPARE(float(record(w)->magnification), float(magnification));
             if (magnification >= 1)
-                QCOMPARE(record(w)->pixelsPerMetre, float(magnification) * Base);
+                QCOMPARE(record(w)->pixelsPerMetre, atBase(magnification));
             else
-                QCOMPARE(record(w)->pixelsPerMetre, float(dotsPerMetre ? 1889 : 3780));
+                QCOMPARE(record(w)->pixelsPerMetre, float(PictureResolution::storedInFile(path(name))));
             ModalScript script;
             QVERIFY(w->close());
             QCOMPARE(script.unexpected, 0);
@@ -409,7 +427,7 @@ private slots:
             QCOMPARE(unitShown, QString("Unit:(mm)"));
             QCOMPARE(field(w), QString("5.290"));
             QCOMPARE(record(w)->magnification, double(5.29f));
-            QCOMPARE(record(w)->pixelsPerMetre, 5.29f * Base);
+            QCOMPARE(record(w)->pixelsPerMetre, atBase(5.29));
             QCOMPARE(annotations(w), 0);
             QCOMPARE(w->undoStack->count(), 0);
             QCOMPARE(GlobelSettings::instance()->sysMagnification, 5.29f);
@@ -420,7 +438,7 @@ private slots:
             QCOMPARE(script.unexpected, 0);
         }
         const QByteArray after = readAll(path("a.jpg"));
-        QCOMPARE(PictureResolution::stored(after), PictureResolution::storable(PictureResolution::Format::Jpeg, 5.29f * Base));
+        QCOMPARE(PictureResolution::stored(after), PictureResolution::storable(PictureResolution::Format::Jpeg, atBase(5.29)));
         // Only the header changed: every pixel and the compressed data are as they were.
         QVERIFY(decoded(path("a.jpg")) == QImage::fromData(before).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(jpegScan(after), jpegScan(before));
@@ -498,7 +516,7 @@ private slots:
             }
             QCOMPARE(field(w), shown);
             QCOMPARE(float(record(w)->magnification), float(magnification));
-            QCOMPARE(record(w)->pixelsPerMetre, magnification < 1 ? Base : float(magnification) * Base);
+            QCOMPARE(record(w)->pixelsPerMetre, magnification < 1 ? Base : atBase(magnification));
             QCOMPARE(GlobelSettings::instance()->sysMagnification, capture);
             QCOMPARE(captureSpy.size(), capture != 0.0f ? 1 : 0);
             QVERIFY(w->close());
@@ -546,7 +564,7 @@ private slots:
         QTest::keyClicks(w->magnificationEdit, text);
         QCOMPARE(field(w), text);
         QCOMPARE(record(w)->magnification, magnification);
-        QCOMPARE(record(w)->pixelsPerMetre, float(magnification) * Base);
+        QCOMPARE(record(w)->pixelsPerMetre, atBase(magnification));
         ModalScript script;
         script.then(ModalScript::press(QMessageBox::Discard));
         QVERIFY(w->close());
@@ -744,7 +762,7 @@ private slots:
         QTest::newRow("magnification changed, then cancel")
             << true << "2.5" << QStringList{"Cancel"} << false << "2.500" << "";
         QTest::newRow("magnification a JPEG cannot hold")
-            << false << "5000" << QStringList{"ok"} << true << "as before" << "1733.959";
+            << false << "5000" << QStringList{"ok"} << true << "as before" << "1733.946";
     }
 
     void closing()
@@ -800,6 +818,114 @@ private slots:
             Gallery again({path("a.jpg")});
             QCOMPARE(field(again.open(0)), stored);
         }
+    }
+
+    // A magnification set in the window is written back on closing and
+    // comes back as itself, to the three decimals shown, when the picture
+    // is opened again, in every format; a reset one comes back as "None".
+    void magnificationRoundTrip_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("magnification"); // 0: reset
+        for (const QString &kind : {"jpg", "jpg without JFIF", "png", "bmp", "tif"}) {
+            for (double m : {1.0, 1.5, 2.0, 4.0, 5.29, 10.0, 30.0, 100.0, 1733.0, 0.0})
+                QTest::addRow("%s at %g", qPrintable(kind), m) << kind << m;
+        }
+        // A damaged Exif block is left alone: the JFIF density alone holds
+        // the magnification, exactly where it is whole dots per inch.
+        for (double m : {1.0, 1.5, 4.0, 100.0, 0.0})
+            QTest::addRow("jpg with odd Exif at %g", m) << "jpg with odd Exif" << m;
+    }
+
+    void magnificationRoundTrip()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, magnification);
+        const QString file = path(kind.startsWith("jpg") ? "a.jpg" : "a." + kind);
+        // From none (72 dots per inch) to the magnification, or from 2x to a reset.
+        writePicture(file, QSize(400, 300), magnification > 0 ? 2835 : 7560);
+        if (kind == "jpg without JFIF") {
+            QByteArray jpeg = readAll(file);
+            const int length = (quint8(jpeg[4]) << 8) | quint8(jpeg[5]);
+            QVERIFY(writeAll(file, jpeg.left(2) + jpeg.mid(4 + length)));
+        }
+        if (kind == "jpg with odd Exif") {
+            // An Exif block whose directory lies outside it: the picture is
+            // fine, the block is left as it is.
+            const QByteArray jpeg = readAll(file);
+            const QByteArray exif("\xFF\xE1\x00\x16" "Exif\0\0II*\0\xF0\xFF\0\0\xFF\xFF\0\0\0\0", 24);
+            QVERIFY(writeAll(file, jpeg.left(20) + exif + jpeg.mid(20)));
+        }
+        const QImage pixels = decoded(file);
+        {
+            Gallery g({file});
+            PreviewWindow *w = g.open(0);
+            ModalScript script;
+            if (magnification > 0)
+                script.then(typeDouble(magnification));
+            QAction *a = entry(calibrationButton(w)->menu(), magnification > 0 ? "Set Picture Magnification"
+                                                                                : "Reset Picture Magnification");
+            a->trigger();
+            QTRY_VERIFY(script.done());
+            QVERIFY(w->close());
+            QCOMPARE(script.unexpected, 0);
+            QVERIFY2(script.boxes.isEmpty(), qPrintable(script.boxes.join("\n")));
+        }
+        QVERIFY(decoded(file) == pixels);
+        if (kind == "jpg with odd Exif")
+            QVERIFY(readAll(file).contains(QByteArray("Exif\0\0II*\0\xF0\xFF\0\0\xFF\xFF", 16)));
+        Gallery again({file});
+        PreviewWindow *w = again.open(0);
+        QCOMPARE(field(w), magnification > 0 ? QString::number(magnification, 'f', 3) : QString("None"));
+        if (magnification > 0)
+            QVERIFY(float(record(w)->magnification) >= float(magnification));
+    }
+
+    // The picture was replaced by a FIFO while its window was open: closing
+    // tells that the magnification could not be stored, and does not hang
+    // on opening the FIFO.
+    void pictureReplacedByFifo()
+    {
+        writePicture(path("a.jpg"));
+        Gallery g({path("a.jpg")});
+        QPointer<PreviewWindow> w = g.open(0);
+        w->magnificationEdit->setText("2");
+        QVERIFY(QFile::remove(path("a.jpg")));
+        const QByteArray fifo = QFile::encodeName(path("a.jpg"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+
+        // Should the window hang in open() anyway, a writer comes after a
+        // while to set it free, and the test fails instead of hanging.
+        std::mutex m;
+        std::condition_variable finished;
+        bool done = false, rescued = false;
+        std::thread watchdog([&] {
+            std::unique_lock<std::mutex> lock(m);
+            if (finished.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
+                return;
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                rescued = true;
+                ::close(fd);
+            }
+        });
+
+        ModalScript script;
+        script.then(ModalScript::press(QMessageBox::Ok));
+        const bool closed = w->close();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            done = true;
+        }
+        finished.notify_all();
+        watchdog.join();
+        QVERIFY(!rescued);
+        QVERIFY(closed);
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        QVERIFY2(script.boxes.join("\n").contains(QDir::toNativeSeparators(path("a.jpg"))),
+                 qPrintable(script.boxes.join("\n")));
+        QVERIFY(!QFileInfo(path("a.jpg")).isFile());
     }
 
     // A picture that cannot be loaded opens a window that says so, and
