@@ -40,7 +40,7 @@ public:
     {
         const QFileInfo info(destination);
         if (info.isDir()) {
-            setError(error, text("It is a folder."));
+            setError(error, text(QT_TRANSLATE_NOOP("WholeFile", "It is a folder.")));
             return false;
         }
         for (int attempt = 0; attempt < 16; ++attempt) {
@@ -138,7 +138,7 @@ bool saveImage(const QImage &image, const QString &destination, int quality, QSt
 {
     const QByteArray format = QFileInfo(destination).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        setError(error, text("No picture format is known by the name's suffix."));
+        setError(error, text(QT_TRANSLATE_NOOP("WholeFile", "No picture format is known by the name's suffix.")));
         return false;
     }
     PartFile part;
