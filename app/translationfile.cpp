@@ -54,7 +54,7 @@ void logRefused(const QString &path)
         return;
     logged.insert(path);
     qWarning("Translation %s is damaged or not the one this program was built with; "
-             "it is not loaded, its texts stay English.",
+             "it is left out and its language is not offered.",
              qPrintable(QFileInfo(path).absoluteFilePath()));
 }
 
