@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <sys/stat.h>
+
 class StartupTest : public QObject
 {
     Q_OBJECT
@@ -119,21 +121,31 @@ private slots:
     void damagedTranslationRefused_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("logged");
         for (const char *how : {"20 bytes at 84/1000", "20 bytes at 110/1000", "20 bytes at 500/1000",
-                                "cut short", "one byte more", "empty"})
-            QTest::newRow(how) << QString(how);
+                                "cut short", "one byte more", "empty", "huge"})
+            QTest::newRow(how) << QString(how) << 1;
+        // Not a file at all: passed over like a missing one, without blocking.
+        QTest::newRow("a FIFO") << "FIFO" << 0;
     }
 
     void damagedTranslationRefused()
     {
         QFETCH(QString, how);
         QTemporaryDir dir;
-        {
+        if (how == "FIFO") {
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("de_DE.qm")).constData(), 0600), 0);
+        } else {
             QFile file(dir.filePath("de_DE.qm"));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            const QByteArray bytes = damaged(how);
-            QVERIFY(!bytes.isEmpty() || how == "empty");
-            QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            if (how == "huge") {
+                // Sparse: refused by its size, never read.
+                QVERIFY(file.resize(qint64(3) << 30));
+            } else {
+                const QByteArray bytes = damaged(how);
+                QVERIFY(!bytes.isEmpty() || how == "empty");
+                QCOMPARE(file.write(bytes), qint64(bytes.size()));
+            }
         }
         LogCapture log;
         GlobelSettings s;
@@ -143,13 +155,13 @@ private slots:
         QVERIFY(t.isEmpty());
         QCOMPARE(s.language, QString("de_DE"));
         QCOMPARE(fileTitle(), QString("File"));
-        // Said once, though both tries met the same file.
+        // A refused file is said once, though both tries met it.
         QStringList said;
         for (const QString &line : log.lines()) {
             if (line.contains(dir.filePath("de_DE.qm")))
                 said << line;
         }
-        QCOMPARE(said.size(), 1);
+        QTEST(int(said.size()), "logged");
         QCoreApplication::removeTranslator(&t);
 
         // The file the build made loads where the damaged one stood.
