@@ -93,8 +93,9 @@ class TranslationsTest : public QObject
             "|setTitle|setLabelText|setInformativeText|setDetailedText|setTabText|setIconText"
             "|showMessage|addTab|addAction|addMenu|addItem"
             "|setError|setReason|fail|reportCaptureFailure|reportUnwritten"
-            "|QFileDialog::get\\w+|UserDialogs::(?:existingDirectory|openFileNames)"
-            "|QAction|QMenu|QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox)\\s*\\(");
+            "|QFileDialog::get\\w+|QInputDialog::get\\w+|QToolTip::showText"
+            "|UserDialogs::(?:existingDirectory|openFileNames)"
+            "|QMessageBox|QAction|QMenu|QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox)\\s*\\(");
         return re;
     }
 
