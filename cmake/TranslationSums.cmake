@@ -20,5 +20,6 @@ ${rows}    {0, nullptr},
 
 } // namespace TranslationFile
 ")
-execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}.new" "${OUT}")
-file(REMOVE "${OUT}.new")
+# Always renewed, so that the output is newer than the files it was made
+# from and no later target of the build makes it again.
+file(RENAME "${OUT}.new" "${OUT}")
