@@ -7,6 +7,7 @@
 #include "app/maglineedit.h"
 #include "app/startup.h"
 #include "app/toolkittranslation.h"
+#include "app/translationfile.h"
 #include "app/mytimer.h"
 #include "app/pictureloader.h"
 #include "app/pictureresolution.h"
@@ -246,8 +247,7 @@ void MainWindow::setLanguage(bool loaded, QTranslator *t)
     for (QAction *a : ui->menuLanguage->actions()) {
         a->setCheckable(true);
         const QString code = a->statusTip();
-        const QString path = translationPath(dir, code);
-        if (!path.isEmpty() && probe.load(path)) {
+        if (TranslationFile::load(&probe, dir, code)) {
             a->setEnabled(true);
             a->setVisible(true);
             if (settings->language.compare(code, Qt::CaseInsensitive) == 0) {
@@ -282,8 +282,7 @@ void MainWindow::doLang(QAction *action)
     // leaves no earlier language behind.
     QCoreApplication::removeTranslator(translator);
     const QString code = action->statusTip();
-    const QString path = translationPath(QCoreApplication::applicationDirPath(), code);
-    if (!path.isEmpty() && translator->load(path)) {
+    if (TranslationFile::load(translator, QCoreApplication::applicationDirPath(), code)) {
         QCoreApplication::installTranslator(translator);
         settings->language = code;
     } else {

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/globelsettings.h"
+#include "app/translationfile.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -12,27 +13,14 @@ bool isLocaleCode(const QString &code)
     return form.match(code).hasMatch();
 }
 
-QString translationPath(const QString &dir, const QString &code)
-{
-    if (!isLocaleCode(code))
-        return QString();
-    return dir + "/" + code;
-}
-
-static bool loadLocale(QTranslator *translator, const QString &dir, const QString &code)
-{
-    const QString path = translationPath(dir, code);
-    return !path.isEmpty() && translator->load(path);
-}
-
 bool loadStartupTranslation(QTranslator *translator, GlobelSettings *settings,
                             const QString &dir, const QString &systemLocale)
 {
     QString language = settings->language;
-    bool loaded = loadLocale(translator, dir, language);
+    bool loaded = TranslationFile::load(translator, dir, language);
     if (!loaded) {
         language = systemLocale;
-        loaded = loadLocale(translator, dir, language);
+        loaded = TranslationFile::load(translator, dir, language);
     }
     if (loaded) {
         QCoreApplication::installTranslator(translator);

@@ -9,11 +9,6 @@ class QTranslator;
 // code (letters, digits, '_' and '-', at most 32 characters) may do that.
 bool isLocaleCode(const QString &code);
 
-// The file of a locale code's translation in dir (for QTranslator::load, which
-// adds ".qm" and the shorter fallbacks itself); empty when the code is no
-// plain locale code and so must not name a file.
-QString translationPath(const QString &dir, const QString &code);
-
 // Loads the translation of the saved language from dir, else that of the
 // system locale; installs the one that loaded and stores its code as the
 // saved language. Returns whether a translation loaded.

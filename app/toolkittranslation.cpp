@@ -24,9 +24,10 @@ void ToolkitTranslation::switchTo(const QString &code)
 {
     QCoreApplication::removeTranslator(catalogue);
     QCoreApplication::removeTranslator(sameLanguage);
-    // Loading into an emptied translator: what failed leaves nothing behind.
-    catalogue->load(QString());
-    sameLanguage->load(QString());
+    // Emptied so that what fails leaves nothing behind (loading an empty
+    // name would read ".qm" from the working folder).
+    catalogue->load(static_cast<const uchar *>(nullptr), 0);
+    sameLanguage->load(static_cast<const uchar *>(nullptr), 0);
     if (!isLocaleCode(code))
         return;
 

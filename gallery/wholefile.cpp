@@ -25,7 +25,7 @@ bool destinationIsFolder(const QString &destination, QString *error)
     const QFileInfo info(destination);
     if (!info.isDir() || info.isSymLink())
         return false;
-    setError(error, text("It is a folder."));
+    setError(error, text(QT_TRANSLATE_NOOP("WholeFile", "It is a folder.")));
     return true;
 }
 
@@ -54,7 +54,7 @@ bool saveImage(const QImage &image, const QString &destination, int quality, QSt
 {
     const QByteArray format = QFileInfo(destination).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        setError(error, text("No picture format is known by the name's suffix."));
+        setError(error, text(QT_TRANSLATE_NOOP("WholeFile", "No picture format is known by the name's suffix.")));
         return false;
     }
     if (destinationIsFolder(destination, error))

@@ -16,9 +16,18 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-cjk
 )
 
+# One query for all of them: this runs before every start of the program.
+declare -A installed=()
+while IFS=: read -r name status; do
+  # The second letter of the abbreviated status is the package's state.
+  if [ "${status:1:1}" = i ]; then
+    installed[$name]=1
+  fi
+done < <(dpkg-query -W -f='${Package}:${db:Status-Abbrev}\n' "${PACKAGES[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if [ -z "${installed[$p]:-}" ]; then
     missing+=("$p")
   fi
 done

@@ -788,4 +788,15 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bild von %1 x %2 für ein Video von %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Zur Endung des Namens ist kein Bildformat bekannt.</translation>
+    </message>
+</context>
 </TS>

@@ -788,4 +788,15 @@ Do you want to save the changes?</translation>
         <translation>frame of %1 x %2 for a video of %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>No picture format is known by the name&apos;s suffix.</translation>
+    </message>
+</context>
 </TS>

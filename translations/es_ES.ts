@@ -788,4 +788,15 @@ Do you want to save the changes?</source>
         <translation>fotograma de %1 x %2 para un vídeo de %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>No se conoce ningún formato de imagen para la extensión del nombre.</translation>
+    </message>
+</context>
 </TS>

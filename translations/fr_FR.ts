@@ -788,4 +788,15 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>image de %1 x %2 pour une vidéo de %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Aucun format d&apos;image n&apos;est connu pour l&apos;extension du nom.</translation>
+    </message>
+</context>
 </TS>

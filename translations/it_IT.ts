@@ -788,4 +788,15 @@ Salvare le modifiche?</translation>
         <translation>fotogramma di %1 x %2 per un video di %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>È una cartella.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Nessun formato di immagine è noto per l&apos;estensione del nome.</translation>
+    </message>
+</context>
 </TS>

@@ -787,4 +787,15 @@ Do you want to save the changes?</source>
         <translation>%3 x %4 の動画に %1 x %2 のフレーム</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>フォルダーです。</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>名前の拡張子に対応する画像形式がありません。</translation>
+    </message>
+</context>
 </TS>

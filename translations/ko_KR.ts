@@ -787,4 +787,15 @@ Do you want to save the changes?</source>
         <translation>%3 x %4 동영상에 %1 x %2 프레임</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>폴더입니다.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>이름의 확장자에 해당하는 이미지 형식이 없습니다.</translation>
+    </message>
+</context>
 </TS>

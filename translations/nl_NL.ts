@@ -788,4 +788,15 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>beeld van %1 x %2 voor een video van %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Het is een map.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Er is geen afbeeldingsformaat bekend voor de extensie van de naam.</translation>
+    </message>
+</context>
 </TS>

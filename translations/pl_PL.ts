@@ -789,4 +789,15 @@ Czy zapisać zmiany?</translation>
         <translation>klatka %1 x %2 dla wideo %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>To jest folder.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Rozszerzenie nazwy nie odpowiada żadnemu znanemu formatowi obrazu.</translation>
+    </message>
+</context>
 </TS>

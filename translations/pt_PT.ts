@@ -788,4 +788,15 @@ Pretende guardar as alterações?</translation>
         <translation>fotograma de %1 x %2 para um vídeo de %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Nenhum formato de imagem é conhecido pela extensão do nome.</translation>
+    </message>
+</context>
 </TS>

@@ -789,4 +789,15 @@ Do you want to save the changes?</source>
         <translation>кадр %1 x %2 для видео %3 x %4</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>Расширение имени не соответствует ни одному известному формату изображений.</translation>
+    </message>
+</context>
 </TS>

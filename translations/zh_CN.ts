@@ -787,4 +787,15 @@ Do you want to save the changes?</source>
         <translation>%3 x %4 的视频收到 %1 x %2 的帧</translation>
     </message>
 </context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>It is a folder.</source>
+        <translation>这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>No picture format is known by the name&apos;s suffix.</source>
+        <translation>没有与名称后缀对应的已知图片格式。</translation>
+    </message>
+</context>
 </TS>

@@ -3,9 +3,11 @@
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
 #include "app/mytimer.h"
+#include "app/startup.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "preview/previewwindow.h"
+#include "tests/capture/logcapture.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -62,6 +64,50 @@ class LanguageTest : public QObject
         auto w = std::make_unique<MainWindow>();
         w->setLanguage(false, translator);
         return w;
+    }
+
+    // As the program starts: the translation of the saved language or the
+    // system's, then the window.
+    std::unique_ptr<MainWindow> started(const QString &saved, const QString &system)
+    {
+        settings()->language = saved;
+        const bool loaded = loadStartupTranslation(translator, settings(), appDir(), system);
+        auto w = std::make_unique<MainWindow>();
+        w->setLanguage(loaded, translator);
+        return w;
+    }
+
+    // A built translation with 20 bytes changed, as a disk or an edit leaves
+    // it; QTranslator trusts the offsets inside and may crash on it.
+    static void provideDamaged(const QString &code)
+    {
+        QFile built(QString(ZANTREL_QM_DIR) + "/" + code + ".qm");
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QByteArray bytes = built.readAll();
+        for (int at : {bytes.size() * 84 / 1000, bytes.size() / 2})
+            for (int i = 0; i < 20; ++i)
+                bytes[at + i] = char(0xFF);
+        QFile file(appDir() + "/" + code + ".qm");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+
+    static QStringList visibleEntries(MainWindow &w)
+    {
+        QStringList seen;
+        for (QAction *a : menu(w, "menuLanguage")->actions()) {
+            if (a->isVisible())
+                seen << a->statusTip();
+        }
+        return seen;
+    }
+
+    // Where Qt's fallback would look for a name cut at the program folder's
+    // last "_": the parent folder's "language.qm".
+    static QString outsideDecoy()
+    {
+        const QString folder = QDir(appDir()).dirName();
+        return QDir(appDir()).absoluteFilePath("../" + folder.left(folder.lastIndexOf('_')) + ".qm");
     }
 
     static QMenu *menu(MainWindow &w, const char *name) { return w.findChild<QMenu *>(name); }
@@ -166,6 +212,7 @@ private slots:
         QCoreApplication::removeTranslator(translator);
         delete translator;
         removeProvided();
+        QFile::remove(outsideDecoy());
     }
 
     void offered_data()
@@ -324,6 +371,60 @@ private slots:
         entry(*w, "de_DE")->trigger();
         QCOMPARE(field->text(), QString("52.500"));
         QCOMPARE(settings()->sysMagnification, 52.5f);
+    }
+
+    void damagedFileRefused()
+    {
+        provideDamaged("de_DE");
+        provide({"fr_FR.qm"});
+        LogCapture log;
+        auto w = started("de_DE", "de_DE");
+        QCOMPARE(visibleEntries(*w), (QStringList{"en_US", "fr_FR"}));
+        QVERIFY(entry(*w, "en_US")->isChecked());
+        QCOMPARE(settings()->language, QString("None"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(menu(*w, "menuFile")->title(), QString("File"));
+        // Start-up and the menu met the file; it is said once.
+        const QString damaged = QDir(appDir()).absoluteFilePath("de_DE.qm");
+        QCOMPARE(log.lines().filter(damaged).size(), 1);
+
+        // A file damaged while the program runs is refused when chosen.
+        entry(*w, "fr_FR")->trigger();
+        QCOMPARE(menu(*w, "menuFile")->title(), QString("Fichier"));
+        provideDamaged("fr_FR");
+        entry(*w, "fr_FR")->trigger();
+        QCOMPARE(settings()->language, QString("en_US"));
+        QCOMPARE(menu(*w, "menuFile")->title(), QString("File"));
+        QCOMPARE(log.lines().filter(QDir(appDir()).absoluteFilePath("fr_FR.qm")).size(), 1);
+        QVERIFY(w->grab().save(TestSupport::outputDir() + "/mainwindow-damaged-translation.png"));
+    }
+
+    void lookupStaysInProgramFolder_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("None saved") << "None" << "C";
+        QTest::newRow("unknown code") << "xx_XX" << "yy_YY";
+        QTest::newRow("language without its file") << "de_DE" << "de_DE";
+    }
+
+    void lookupStaysInProgramFolder()
+    {
+        // This program's folder is named with a "_" (as an AppImage's
+        // /tmp/.mount_X is): Qt's own fallback would cut the path there and
+        // read a file beside the folder.
+        QVERIFY2(QDir(appDir()).dirName().contains('_'), qPrintable(appDir()));
+        QVERIFY(QFile::copy(QString(ZANTREL_QM_DIR) + "/de_DE.qm", outsideDecoy()));
+        QFETCH(QString, saved);
+        QFETCH(QString, system);
+        auto w = started(saved, system);
+        QVERIFY(translator->isEmpty());
+        QCOMPARE(visibleEntries(*w), QStringList{"en_US"});
+        QCOMPARE(settings()->language, QString("None"));
+        QCOMPARE(menu(*w, "menuFile")->title(), QString("File"));
+        entry(*w, "en_US")->trigger();
+        QCOMPARE(menu(*w, "menuFile")->title(), QString("File"));
     }
 
     void codeNeverLeavesTheFolder()
