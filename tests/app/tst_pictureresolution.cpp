@@ -86,49 +86,9 @@ QByteArray bigEndianTiff()
     return d;
 }
 
-// A JPEG as a camera writes it: an Exif block (big-endian) naming the
-// maker and 72 dots per inch, and no JFIF header.
-QByteArray withCameraExif(const QByteArray &jpeg)
-{
-    QByteArray t("MM\0*\0\0\0\x08", 8);
-    auto u16 = [&](int v) { t.append(char(v >> 8)).append(char(v)); };
-    auto u32 = [&](quint32 v) { u16(int(v >> 16)); u16(int(v & 0xFFFF)); };
-    const quint32 values = 8 + 2 + 4 * 12 + 4;
-    u16(4);
-    u16(271); u16(2); u32(6); u32(values);          // maker, "Zeta\0" and a pad
-    u16(282); u16(5); u32(1); u32(values + 6);      // 72/1
-    u16(283); u16(5); u32(1); u32(values + 14);     // 72/1
-    u16(296); u16(3); u32(1); u16(2); u16(0);       // inch
-    u32(0);
-    t.append("Zeta\0\0", 6);
-    u32(72); u32(1); u32(72); u32(1);
-    QByteArray app1("\xFF\xE1\0\0Exif\0\0", 10);
-    app1[2] = char((t.size() + 8) >> 8);
-    app1[3] = char((t.size() + 8) & 0xFF);
-    return jpeg.left(2) + app1 + t + jpeg.mid(2);
-}
-
-QByteArray encode(const QImage &image, const char *format, int dotsPerMetre)
-{
-    QImage copy = image;
-    copy.setDotsPerMeterX(dotsPerMetre);
-    copy.setDotsPerMeterY(dotsPerMetre);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    copy.save(&buffer, format);
-    return data;
-}
-
-// Pictures as other programs write them: no resolution at all.
-QByteArray encodeWithoutResolution(const QImage &image, const char *suffix)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    cv::Mat mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()));
-    std::vector<uchar> bytes;
-    cv::imencode(suffix, mat, bytes);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
-}
+using ResolutionFuzz::encode;
+using ResolutionFuzz::encodeWithoutResolution;
+using ResolutionFuzz::cameraJpeg;
 
 // The entropy-coded data of a JPEG: everything from its first scan on.
 QByteArray jpegScan(const QByteArray &jpeg)
@@ -288,7 +248,7 @@ class PictureResolutionTest : public QObject
         if (name == "plain tif") return encodeWithoutResolution(picture, ".tif");
         if (name == "jpg without JFIF") return withoutJfif(encode(picture, "jpg", 1890));
         if (name == "big-endian tif") return bigEndianTiff();
-        if (name == "jpg from a camera") return withCameraExif(withoutJfif(encode(picture, "jpg", 1890)));
+        if (name == "jpg from a camera") return cameraJpeg(encode(picture, "jpg", 1890));
         return QByteArray();
     }
 
@@ -690,7 +650,7 @@ private slots:
         QTest::newRow("Exif cut short") << withExif(jpeg, exifBlock(8, 3, 12)) << true << -1.0;
         {
             // A camera's Exif block whose resolution lies over its own directory.
-            QByteArray camera = withCameraExif(withoutJfif(jpeg));
+            QByteArray camera = cameraJpeg(jpeg);
             const int exif = camera.indexOf("Exif") + 6;
             camera[exif + 10 + 12 + 11] = char(10); // x's value at 10: in the directory
             QTest::newRow("Exif value in its directory") << camera << true << 0.0;
