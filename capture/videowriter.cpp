@@ -15,6 +15,7 @@ extern "C" {
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include <algorithm>
@@ -453,14 +454,20 @@ bool VideoWriter::close()
     if (rc < 0 && ok)
         ok = d->fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
     if (ok && d->fragmented) {
-        // Without the index the file still plays whole, with its length.
+        // The exact length first: the file plays whole and shows it also
+        // when it never gets its index.
         const double seconds = double(d->packets) * av_q2d(d->codec->time_base);
-        QString why;
-        if (!writeWithIndex(d->fileName, &why)) {
-            qDebug() << "Video file" << d->fileName << "stays in fragments:" << why;
-            if (!d->header.isOpen() || !writeFragmentedDuration(d->header, seconds))
-                qDebug() << "Video file" << d->fileName << "keeps no length in its header";
-        }
+        if (!d->header.isOpen() || !writeFragmentedDuration(d->header, seconds))
+            qDebug() << "Video file" << d->fileName << "keeps no length in its header";
+        // Copying a long recording takes a while; the live view and the
+        // next recording do not wait for it. The pool finishes it before the
+        // program ends.
+        const QString file = d->fileName;
+        QThreadPool::globalInstance()->start([file] {
+            QString why;
+            if (!writeWithIndex(file, &why))
+                qDebug() << "Video file" << file << "stays in fragments:" << why;
+        });
     }
     d->release();
     d->fileCreated = false;
