@@ -177,6 +177,11 @@ bool writeWithIndex(const QString &fileName, QString *error)
         *error = avError(rc);
         return false;
     }
+    // A recording deleted from the gallery meanwhile stays deleted.
+    if (!QFileInfo::exists(fileName)) {
+        *error = QStringLiteral("the recording was removed meanwhile");
+        return false;
+    }
     // rename() replaces the name itself, whatever it is, and never follows it.
     if (std::rename(target.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
