@@ -14,8 +14,11 @@ extern "C" {
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QThreadPool>
+#include <QWaitCondition>
 #include <QtEndian>
 
 #include <algorithm>
@@ -191,6 +194,12 @@ bool writeWithIndex(const QString &fileName, QString *error)
     return true;
 }
 
+// Recordings whose index is being written: a new file under one of these
+// names waits until that is done, or the rename would replace it.
+QMutex indexingMutex;
+QWaitCondition indexingDone;
+QSet<QString> indexing;
+
 } // namespace
 
 struct VideoWriter::Private
@@ -309,6 +318,11 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
 {
     close();
     quietLibraries();
+    {
+        QMutexLocker locker(&indexingMutex);
+        while (indexing.contains(fileName))
+            indexingDone.wait(&indexingMutex);
+    }
     d->error.clear();
     d->frames = 0;
     d->fileName = fileName;
@@ -468,10 +482,17 @@ bool VideoWriter::close()
         // next recording do not wait for it. The pool finishes it before the
         // program ends.
         const QString file = d->fileName;
+        {
+            QMutexLocker locker(&indexingMutex);
+            indexing.insert(file);
+        }
         QThreadPool::globalInstance()->start([file] {
             QString why;
             if (!writeWithIndex(file, &why))
                 qDebug() << "Video file" << file << "stays in fragments:" << why;
+            QMutexLocker locker(&indexingMutex);
+            indexing.remove(file);
+            indexingDone.wakeAll();
         });
     }
     d->release();

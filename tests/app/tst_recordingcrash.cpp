@@ -171,6 +171,17 @@ private slots:
         QVERIFY2(std::abs(entry.value(0).mid(9).toDouble() - 2.0) < 0.15, qPrintable(entry.join(',')));
         QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                                   QStringList({"stopped" + QString(g_ext)}), Wait);
+
+        // Recorded again under the same name at once: the first one's index
+        // must not land on the second.
+        QVERIFY(Recording::record(file, QSize(640, 480), 29));
+        QVERIFY(Recording::record(file, QSize(640, 480), 14));
+        QVERIFY2(QTest::qWaitFor([&] {
+                     entry = indexedLength(file);
+                     return entry.value(1) == "nb_frames=15"
+                            && QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() == 1;
+                 }, Wait),
+                 qPrintable(now() + ": " + entry.join(',')));
     }
 
     void killedRecording()
