@@ -10,12 +10,23 @@ extern "C" {
 }
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QThreadPool>
+#include <QWaitCondition>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -37,6 +48,158 @@ void quietLibraries()
     });
 }
 
+// Offset of the first box of that type among the boxes in [from, to) of
+// head, -1 when there is none.
+int findBox(const QByteArray &head, int from, int to, const char *type)
+{
+    while (from + 8 <= to) {
+        const quint32 size = qFromBigEndian<quint32>(head.constData() + from);
+        if (size < 8 || size > quint32(to - from))
+            return -1;
+        if (std::memcmp(head.constData() + from + 4, type, 4) == 0)
+            return from;
+        from += int(size);
+    }
+    return -1;
+}
+
+int boxEnd(const QByteArray &head, int box)
+{
+    return box + int(qFromBigEndian<quint32>(head.constData() + box));
+}
+
+// Writes a duration of that many seconds into a full box holding a time
+// scale and a duration (mvhd, mdhd), or, for tkhd, a duration in the given
+// movie time scale.
+bool setDuration(QByteArray &head, int box, double seconds, quint32 movieScale = 0)
+{
+    if (box < 0 || boxEnd(head, box) > head.size())
+        return false;
+    const bool wide = head.at(box + 8) == 1;
+    const bool track = std::memcmp(head.constData() + box + 4, "tkhd", 4) == 0;
+    const int scaleAt = box + (wide ? 28 : 20);
+    const int durationAt = track ? box + (wide ? 36 : 28) : scaleAt + 4;
+    if (durationAt + (wide ? 8 : 4) > boxEnd(head, box))
+        return false;
+    const quint32 scale = track ? movieScale : qFromBigEndian<quint32>(head.constData() + scaleAt);
+    const double ticks = std::floor(seconds * scale + 0.5);
+    if (wide)
+        qToBigEndian<quint64>(quint64(std::min(ticks, 1e18)), head.data() + durationAt);
+    else
+        qToBigEndian<quint32>(quint32(std::min(ticks, double(UINT32_MAX))), head.data() + durationAt);
+    return true;
+}
+
+// A fragmented file's moov is written before its samples and says 0 for
+// its length; GStreamer then plays only as far as it guesses from the first
+// fragment. Puts a length into the movie, track and media headers, in place.
+bool writeFragmentedDuration(QFile &file, double seconds)
+{
+    if (!file.seek(0))
+        return false;
+    QByteArray head = file.read(1 << 16);
+    const int moov = findBox(head, 0, head.size(), "moov");
+    if (moov < 0)
+        return false;
+    const int mvhd = findBox(head, moov + 8, boxEnd(head, moov), "mvhd");
+    const int trak = findBox(head, moov + 8, boxEnd(head, moov), "trak");
+    if (mvhd < 0 || trak < 0)
+        return false;
+    const int tkhd = findBox(head, trak + 8, boxEnd(head, trak), "tkhd");
+    const int mdia = findBox(head, trak + 8, boxEnd(head, trak), "mdia");
+    const int mdhd = mdia < 0 ? -1 : findBox(head, mdia + 8, boxEnd(head, mdia), "mdhd");
+    const quint32 movieScale = qFromBigEndian<quint32>(head.constData() + mvhd + (head.at(mvhd + 8) == 1 ? 28 : 20));
+    if (!setDuration(head, mvhd, seconds) || !setDuration(head, tkhd, seconds, movieScale)
+        || !setDuration(head, mdhd, seconds))
+        return false;
+    const int end = boxEnd(head, moov);
+    return file.seek(0) && file.write(head.constData(), end) == end && file.flush();
+}
+
+// Copies the fragmented recording into an ordinary .mp4 with its index at
+// the end, beside it, and renames that over it: players seek in it and show
+// its length as in any other file. The recording stays as it is when that
+// fails.
+bool writeWithIndex(const QString &fileName, QString *error)
+{
+    const QFileInfo info(fileName);
+    QTemporaryFile copy(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    if (!copy.open()) {
+        *error = copy.errorString();
+        return false;
+    }
+    const QByteArray source = QFile::encodeName(fileName);
+    const QByteArray target = QFile::encodeName(copy.fileName());
+    AVFormatContext *in = nullptr;
+    AVFormatContext *out = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    int rc = packet ? avformat_open_input(&in, source.constData(), nullptr, nullptr) : AVERROR(ENOMEM);
+    if (rc >= 0 && in->nb_streams != 1)
+        rc = AVERROR_INVALIDDATA;
+    if (rc >= 0)
+        rc = avformat_alloc_output_context2(&out, nullptr, "mp4", target.constData());
+    AVStream *from = rc >= 0 ? in->streams[0] : nullptr;
+    AVStream *to = rc >= 0 ? avformat_new_stream(out, nullptr) : nullptr;
+    if (rc >= 0 && !to)
+        rc = AVERROR(ENOMEM);
+    if (rc >= 0)
+        rc = avcodec_parameters_copy(to->codecpar, from->codecpar);
+    if (rc >= 0) {
+        to->time_base = from->time_base;
+        to->avg_frame_rate = from->avg_frame_rate;
+        rc = avio_open(&out->pb, target.constData(), AVIO_FLAG_WRITE);
+    }
+    if (rc >= 0)
+        rc = avformat_write_header(out, nullptr);
+    bool headerWritten = rc >= 0;
+    while (rc >= 0) {
+        rc = av_read_frame(in, packet);
+        if (rc == AVERROR_EOF) {
+            rc = 0;
+            break;
+        }
+        if (rc < 0)
+            break;
+        av_packet_rescale_ts(packet, from->time_base, to->time_base);
+        packet->stream_index = to->index;
+        packet->pos = -1;
+        rc = av_interleaved_write_frame(out, packet);
+    }
+    if (headerWritten) {
+        const int trailer = av_write_trailer(out);
+        rc = rc < 0 ? rc : trailer;
+    }
+    if (out && out->pb) {
+        const int closed = avio_closep(&out->pb);
+        rc = rc < 0 ? rc : closed;
+    }
+    avformat_free_context(out);
+    avformat_close_input(&in);
+    av_packet_free(&packet);
+    if (rc < 0) {
+        *error = avError(rc);
+        return false;
+    }
+    // A recording deleted from the gallery meanwhile stays deleted.
+    if (!QFileInfo::exists(fileName)) {
+        *error = QStringLiteral("the recording was removed meanwhile");
+        return false;
+    }
+    // rename() replaces the name itself, whatever it is, and never follows it.
+    if (std::rename(target.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    copy.setAutoRemove(false);
+    return true;
+}
+
+// Recordings whose index is being written: a new file under one of these
+// names waits until that is done, or the rename would replace it.
+QMutex indexingMutex;
+QWaitCondition indexingDone;
+QSet<QString> indexing;
+
 } // namespace
 
 struct VideoWriter::Private
@@ -51,6 +214,27 @@ struct VideoWriter::Private
     QString error;
     qint64 frames = 0;
     bool fileCreated = false;
+    // H.264 in .mp4 goes out in fragments of a second while it is
+    // recorded, so a file cut off by a crash or a kill still plays up to its
+    // last fragment; header is the file again, for the length in its moov.
+    bool fragmented = false;
+    QFile header;
+    qint64 packets = 0;     // handed to the muxer
+    QElapsedTimer sinceFlush;
+
+    // What the muxer holds goes to the file, at least once a second.
+    bool flush()
+    {
+        if (fragmented)
+            av_write_frame(format, nullptr);   // ends the fragment
+        avio_flush(format->pb);
+        sinceFlush.start();
+        if (format->pb->error < 0)
+            return fail(QCoreApplication::translate("VideoWriter", "writing failed"), format->pb->error);
+        if (fragmented && header.isOpen())
+            writeFragmentedDuration(header, double(packets) * av_q2d(codec->time_base));
+        return true;
+    }
 
     // The reason reaches the user's message box, so it is translated; the
     // library's own words after it are not ours to translate.
@@ -74,11 +258,15 @@ struct VideoWriter::Private
             rc = av_interleaved_write_frame(format, packet);
             if (rc < 0)
                 return fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
+            ++packets;
+            if (sinceFlush.elapsed() >= 1000 && !flush())
+                return false;
         }
     }
 
     void release()
     {
+        header.close();
         sws_freeContext(scaler);
         scaler = nullptr;
         av_packet_free(&packet);
@@ -130,6 +318,11 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
 {
     close();
     quietLibraries();
+    {
+        QMutexLocker locker(&indexingMutex);
+        while (indexing.contains(fileName))
+            indexingDone.wait(&indexingMutex);
+    }
     d->error.clear();
     d->frames = 0;
     d->fileName = fileName;
@@ -215,9 +408,27 @@ bool VideoWriter::open(const QString &fileName, double fps, int width, int heigh
     if (rc < 0)
         return refuse(QCoreApplication::translate("VideoWriter", "cannot create the file"), rc);
     d->fileCreated = !existed;
-    rc = avformat_write_header(d->format, nullptr);
+    // A moov without samples up front, then fragments that flush() ends:
+    // what reached the disk stays playable. Fragments start at any frame,
+    // so key frames stay as far apart as ever and the file no bigger.
+    AVDictionary *options = nullptr;
+    d->fragmented = qstrcmp(d->format->oformat->name, "mp4") == 0;
+    if (d->fragmented)
+        av_dict_set(&options, "movflags", "empty_moov+default_base_moof+frag_custom", 0);
+    rc = avformat_write_header(d->format, &options);
+    av_dict_free(&options);
     if (rc < 0)
         return refuse(QCoreApplication::translate("VideoWriter", "cannot write the file"), rc);
+    // The header on disk at once: a file killed in its first second still
+    // names its format.
+    d->packets = 0;
+    if (!d->flush())
+        return d->abandon();
+    if (d->fragmented) {
+        d->header.setFileName(fileName);
+        if (!d->header.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            qDebug() << "Video file" << fileName << "gets no length while it is recorded:" << d->header.errorString();
+    }
     return true;
 }
 
@@ -261,6 +472,29 @@ bool VideoWriter::close()
     rc = avio_closep(&d->format->pb);
     if (rc < 0 && ok)
         ok = d->fail(QCoreApplication::translate("VideoWriter", "writing failed"), rc);
+    if (ok && d->fragmented) {
+        // The exact length first: the file plays whole and shows it also
+        // when it never gets its index.
+        const double seconds = double(d->packets) * av_q2d(d->codec->time_base);
+        if (!d->header.isOpen() || !writeFragmentedDuration(d->header, seconds))
+            qDebug() << "Video file" << d->fileName << "keeps no length in its header";
+        // Copying a long recording takes a while; the live view and the
+        // next recording do not wait for it. The pool finishes it before the
+        // program ends.
+        const QString file = d->fileName;
+        {
+            QMutexLocker locker(&indexingMutex);
+            indexing.insert(file);
+        }
+        QThreadPool::globalInstance()->start([file] {
+            QString why;
+            if (!writeWithIndex(file, &why))
+                qDebug() << "Video file" << file << "stays in fragments:" << why;
+            QMutexLocker locker(&indexingMutex);
+            indexing.remove(file);
+            indexingDone.wakeAll();
+        });
+    }
     d->release();
     d->fileCreated = false;
     return ok;
