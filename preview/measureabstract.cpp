@@ -44,13 +44,7 @@ QString MeasureAbstract::distance2String(double value) const
 
 double MeasureAbstract::pixelsToUnit(double pixels) const
 {
-    float u = pixelsPerMetre;
-    // A record without a usable resolution measures as a 96 dpi picture
-    // rather than showing an infinite length.
-    if (!std::isfinite(u) || u <= 0.0f)
-        u = DefaultPixelsPerMetre;
-    if (magnification < 1.0)
-        u = u * 30.0f;
+    const float u = effectivePixelsPerMetre();
 
     double result;
     switch (unit()) {
@@ -73,6 +67,23 @@ double MeasureAbstract::pixelsToUnit(double pixels) const
         break;
     }
     return std::isfinite(result) ? result : 0.0;
+}
+
+float MeasureAbstract::effectivePixelsPerMetre() const
+{
+    float u = pixelsPerMetre;
+    // A record without a usable resolution measures as a 96 dpi picture
+    // rather than showing an infinite length.
+    if (!std::isfinite(u) || u <= 0.0f)
+        u = DefaultPixelsPerMetre;
+    if (magnification < 1.0)
+        u = u * 30.0f;
+    return u;
+}
+
+float MeasureAbstract::base() const
+{
+    return base(dpi);
 }
 
 float MeasureAbstract::base(int dpi)

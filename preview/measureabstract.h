@@ -40,8 +40,12 @@ public:
     QString unitName() const;
     static QString unitName(int unit);
 
+    // Pixels per metre the conversion divides by: 30 times the stored value
+    // for a picture without a magnification.
+    float effectivePixelsPerMetre() const;
     // Pixels per metre of an unmagnified picture at the given dots per inch.
     static float base(int dpi);
+    float base() const;
     // Magnification implied by a picture's resolution: 0 (none) below 1.
     static double magnificationFor(int dpi, float pixelsPerMetre);
     // Fills every field but measure from a picture's resolution and size.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
@@ -252,7 +253,8 @@ void PreviewWindow::createToolbars()
     connect(editToolsGroup, SIGNAL(idClicked(int)), this, SLOT(editToolsGroupClicked(int)));
 
     connect(magnificationEdit, SIGNAL(textChanged(QString)), this, SLOT(doChangeMagnification(QString)));
-    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(MagnificationChanged(float)));
+    connect(magnificationEdit, SIGNAL(editingFinished()), this, SLOT(showMagnificationInForce()));
+    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(calibrated(float)));
     MagnificationChanged(float(scene->record->magnification));
 
     zoomSlider = new QSlider(Qt::Horizontal);
@@ -542,7 +544,36 @@ void PreviewWindow::doChangeMagnification(const QString &text)
 
 void PreviewWindow::MagnificationChanged(float mag)
 {
-    magnificationEdit->setText(mag < 1.0f ? tr("None") : QString::number(mag, 'f', 3));
+    magnificationEdit->setText(magnificationText(mag));
+    scene->update();
+}
+
+QString PreviewWindow::magnificationText(double magnification) const
+{
+    const float m = float(magnification);
+    return m < 1.0f ? tr("None") : QString::number(m, 'f', 3);
+}
+
+void PreviewWindow::showMagnificationInForce()
+{
+    // What was typed and not taken (0.5, a comma, letters) gives way to the
+    // value the measurements use.
+    const QString shown = magnificationText(scene->record->magnification);
+    if (magnificationEdit->text() != shown) {
+        const QSignalBlocker blocker(magnificationEdit);
+        magnificationEdit->setText(shown);
+    }
+}
+
+void PreviewWindow::calibrated(float mag)
+{
+    MagnificationChanged(mag);
+    if (!(mag >= 1.0f) || !std::isfinite(mag))
+        return;
+    // The field shows three decimals; the record keeps the calibrated value
+    // itself, so the calibration line reads the size that was typed.
+    scene->record->magnification = mag;
+    scene->record->pixelsPerMetre = float(double(base()) * double(mag));
     scene->update();
 }
 
@@ -620,13 +651,26 @@ QImage PreviewWindow::renderScene() const
 
 PreviewWindow::SaveResult PreviewWindow::saveRendered()
 {
-    const QString name =
-        QFileDialog::getSaveFileName(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
+    QFileDialog dialog(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix takes the chosen filter's, so the
+    // dialog's own question about an existing file asks about the right one.
+    auto suffixOf = [](const QString &filter) { return filter.section('.', -1); };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return SaveResult::Cancelled;
+    QString name = dialog.selectedFiles().first();
     if (name.isEmpty())
         return SaveResult::Cancelled;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += '.' + suffixOf(dialog.selectedNameFilter());
     QString error;
-    if (!PictureResolution::saveImage(renderScene(), name, nullptr, -1, PictureResolution::DefaultDotsPerMetre,
-                                      &error)) {
+    // The copy has the picture's own pixel size, so it keeps the picture's
+    // resolution and measures the same when opened.
+    if (!PictureResolution::saveImage(renderScene(), name, nullptr, -1, storedPixelsPerMetre(), &error,
+                                      base())) {
         QMessageBox::warning(this, tr("Save"),
                              tr("The picture could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(name), error));
         return SaveResult::Failed;
@@ -686,12 +730,16 @@ bool PreviewWindow::NewPicture(QString path)
     if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
-            saveJPG();
+            // Only annotations that were saved may be left behind.
+            if (saveRendered() != SaveResult::Saved)
+                return false;
+        } else if (answer != QMessageBox::Discard) {
             return false;
         }
-        if (answer != QMessageBox::Discard)
-            return false;
     }
+
+    // Leaving a picture stores its changed magnification as closing does.
+    writeBackMagnification();
 
     // A note still being typed is finished first, so no command outlives
     // the items that go with the old picture.
@@ -711,6 +759,17 @@ bool PreviewWindow::NewPicture(QString path)
     return true;
 }
 
+double PreviewWindow::storedPixelsPerMetre() const
+{
+    const MeasureAbstract *record = scene->record;
+    const double ppm = record->pixelsPerMetre;
+    if (!std::isfinite(ppm) || ppm <= 0)
+        return ppm;
+    // Files hold whole dots per metre: a magnification must read back as at
+    // least itself, and none (below the base) as none.
+    return record->magnification >= 1.0 ? std::ceil(ppm) : std::floor(ppm);
+}
+
 void PreviewWindow::writeBackMagnification()
 {
     if (!pictureShown)
@@ -722,7 +781,7 @@ void PreviewWindow::writeBackMagnification()
     if (record->pixelsPerMetre == loadedPixelsPerMetre && without == loadedWithoutMagnification)
         return;
     QString error;
-    if (!PictureResolution::writeResolution(picturePath, record->pixelsPerMetre, &error, base())) {
+    if (!PictureResolution::writeResolution(picturePath, storedPixelsPerMetre(), &error, base())) {
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The magnification could not be stored in %1:\n%2")
                                  .arg(QDir::toNativeSeparators(picturePath), error));
@@ -738,8 +797,9 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
-            // A save that failed keeps the window, so the annotations are not lost.
-            if (saveRendered() == SaveResult::Failed) {
+            // A save that failed or was cancelled keeps the window, so the
+            // annotations are not lost.
+            if (saveRendered() != SaveResult::Saved) {
                 event->ignore();
                 return;
             }

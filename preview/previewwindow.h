@@ -60,6 +60,8 @@ private slots:
     void doChangeMagnification(const QString &text);
     void MagnificationChanged(float mag);
     void AdjustMag();
+    void calibrated(float mag);
+    void showMagnificationInForce();
 
     void saveJPG();
     void copyToClip();
@@ -104,6 +106,10 @@ private:
     QImage renderScene() const;
     SaveResult saveRendered();
     float base() const;
+    // "None" below 1, else three decimals.
+    QString magnificationText(double magnification) const;
+    // Pixels per metre a file of the picture stores: its magnification in force.
+    double storedPixelsPerMetre() const;
     // Stores a changed magnification in the picture file; tells the user
     // when it cannot.
     void writeBackMagnification();

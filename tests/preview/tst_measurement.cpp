@@ -181,9 +181,10 @@ void TestMeasurement::exactNumbers_data()
         return point(r.topLeft()) + " " + point(r.bottomRight());
     });
 
-    // 100 px at 3780 px/m with no magnification shows 0.882 mm; its true size is 0.5.
+    // 100 px at 3780 px/m with no magnification shows 0.882 mm; its true size
+    // is 0.5: 100 px make 0.5 mm at 52.92 times 96 dots per inch.
     QTest::newRow("calibration, no magnification")
-        << (Flavour::Windows ? "52.91" : "26.46")
+        << "52.92"
         << Produce([] { return calibration(3780.0f, 0.0, 100 * 1000.0 / 113400.0, "0.5"); });
     QTest::newRow("calibration, magnification 2") << "4.00" << Produce([] {
         const float base = MeasureAbstract::base(96);
@@ -482,9 +483,9 @@ void TestMeasurement::calibrationClosedLeavesRecord()
     QCOMPARE(out, -7.0f);
 }
 
-// OK on a picture without magnification hands back the adjusted value; the
-// Windows build then measures the picture as magnified 30 times, as it
-// always has, the other build leaves the record to the window.
+// OK on a picture without magnification hands back the full adjusted value
+// (not the two decimals shown) and leaves the record to the window, in both
+// programs.
 void TestMeasurement::calibrationOkWithoutMagnification()
 {
     DrawingProperty measure;
@@ -499,9 +500,9 @@ void TestMeasurement::calibrationOkWithoutMagnification()
         QTest::mouseClick(dialog.findChild<QPushButton *>("okButton"), Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(out, Flavour::Windows ? 52.91f : 26.46f);
+    QCOMPARE(out, float(100 * 1000.0 / 0.5 / double(MeasureAbstract::base(96))));
     QCOMPARE(use, true);
-    QCOMPARE(record.magnification, Flavour::Windows ? 30.0 : 0.0);
+    QCOMPARE(record.magnification, 0.0);
 }
 
 void TestMeasurement::calibrationDialogForm()
