@@ -476,6 +476,8 @@ void PreviewWindow::unitChanged(QAction *entry)
 {
     const int unit = entry ? entry->data().toInt() : 0;
     measureProperty.unit = unit >= 0 && unit < UnitCount ? unit : 0;
+    // Every label at once, not when something next repaints it.
+    scene->relabel();
 }
 
 void PreviewWindow::lineColorChange()
@@ -539,13 +541,13 @@ void PreviewWindow::doChangeMagnification(const QString &text)
         return;
     scene->record->magnification = m;
     scene->record->pixelsPerMetre = m * base();
-    scene->update();
+    scene->relabel();
 }
 
 void PreviewWindow::MagnificationChanged(float mag)
 {
     magnificationEdit->setText(magnificationText(mag));
-    scene->update();
+    scene->relabel();
 }
 
 QString PreviewWindow::magnificationText(double magnification) const
@@ -574,7 +576,7 @@ void PreviewWindow::calibrated(float mag)
     // itself, so the calibration line reads the size that was typed.
     scene->record->magnification = mag;
     scene->record->pixelsPerMetre = float(double(base()) * double(mag));
-    scene->update();
+    scene->relabel();
 }
 
 void PreviewWindow::AdjustMag()
@@ -594,7 +596,7 @@ void PreviewWindow::AdjustMag()
         record->magnification = e;
         record->pixelsPerMetre = e < 1 ? base() : float(double(base()) * e);
         MagnificationChanged(float(e));
-        scene->update();
+        scene->relabel();
         break;
     }
     case 1: {
@@ -609,7 +611,7 @@ void PreviewWindow::AdjustMag()
         record->magnification = Flavour::ResetPictureMagnification;
         record->pixelsPerMetre = base();
         MagnificationChanged(float(Flavour::ResetPictureMagnification));
-        scene->update();
+        scene->relabel();
         break;
     case 3:
         settings->sysMagnification = Flavour::ResetCaptureMagnification;

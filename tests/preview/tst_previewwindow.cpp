@@ -381,6 +381,45 @@ private slots:
         QCOMPARE(w->undoStack->count(), 1);
     }
 
+    // "Set Units" relabels every measurement at once: the view repaints
+    // without anything else happening, and each item's extent follows its
+    // new label.
+    void unitChangeRelabelsAtOnce()
+    {
+        writePicture(path("a.png"), QSize(400, 300), 7559);
+        Gallery g({path("a.png")});
+        PreviewWindow *w = g.open(0);
+        measure(w, {50, 150}, {350, 150});
+        measure(w, {50, 250}, {90, 250});
+        QApplication::processEvents();
+        w->view->viewport()->repaint();
+        QList<MeasureLine *> lines;
+        for (QGraphicsItem *item : scene(w)->items()) {
+            if (item->type() == MeasureLine::Type)
+                lines << static_cast<MeasureLine *>(item);
+        }
+        QCOMPARE(lines.size(), 2);
+        MeasureLine *shortLine = lines.first()->line().length() < 100 ? lines.first() : lines.last();
+        const QRectF before = shortLine->boundingRect();
+        QVERIFY(shortLine->distance() > 1 && shortLine->distance() < 10);
+
+        for (const QString &unit : {"pixel", "inch"}) {
+            QAction *unitEntry = entry(w->measureButton->menu(), unit);
+            QVERIFY(unitEntry);
+            unitEntry->trigger();
+            const double expected = unit == "pixel" ? 1.0 : 1 / 192.0;
+            for (MeasureLine *line : lines)
+                QTRY_VERIFY2(std::abs(line->distance() - line->line().length() * expected) < 1e-3,
+                             qPrintable(unit + " " + QString::number(line->distance())));
+        }
+        // "0.208 inch" is wider than "5.292 mm" and than the short line.
+        QVERIFY2(shortLine->boundingRect().width() > before.width(),
+                 qPrintable(QString("%1 %2").arg(shortLine->boundingRect().width()).arg(before.width())));
+        ModalScript script;
+        script.then(ModalScript::press(QMessageBox::Discard));
+        QVERIFY(w->close());
+    }
+
     // Calibrating in the window, end to end: the line, the dialog, the
     // field, the capture magnification and, on closing, the file.
     void calibrationEndToEnd()
