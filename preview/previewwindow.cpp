@@ -3,6 +3,7 @@
 #include "app/flavour.h"
 #include "app/globelsettings.h"
 #include "app/pictureloader.h"
+#include "app/screenfit.h"
 #include "gallery/photo.h"
 #include "preview/diagramscene.h"
 #include "preview/measureabstract.h"
@@ -114,6 +115,45 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &path)
         markMagnificationStored();
     else
         showLoadFailure(path, failure);
+
+    ScreenFit::fitToScreen(this);
+    placeEditBar();
+}
+
+void PreviewWindow::placeEditBar()
+{
+    // Where both tool bars do not fit in one row, "Edit" starts a second
+    // one, so its magnification field never goes behind the overflow.
+    if (editBarWidth == 0) {
+        editBarWidth = editBar->sizeHint().width();
+        labelWidth = magnificationLabel->sizeHint().width() + editBar->layout()->spacing();
+    }
+    const bool wrap = toolsBar->sizeHint().width() + editBarWidth > width();
+    if (wrap != editBarWrapped) {
+        editBarWrapped = wrap;
+        if (wrap)
+            insertToolBarBreak(editBar);
+        else
+            removeToolBarBreak(editBar);
+    }
+    // Too narrow even for a row of its own: the label gives way to the
+    // field, and the window goes no narrower than the field needs.
+    magnificationLabelAction->setVisible(width() >= editBarWidth);
+    setMinimumWidth(qMin(editBarWidth - labelWidth, ScreenFit::room(this).width()));
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeEditBar();
+}
+
+void PreviewWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Once shown the window has its frame and its screen.
+    ScreenFit::fitToScreen(this);
+    placeEditBar();
 }
 
 void PreviewWindow::retranslateUi()
@@ -230,7 +270,7 @@ void PreviewWindow::createToolbars()
     magnificationEdit = new QLineEdit;
     magnificationEdit->setFixedWidth(88);
     magnificationLabel->setBuddy(magnificationEdit);
-    editBar->addWidget(magnificationLabel);
+    magnificationLabelAction = editBar->addWidget(magnificationLabel);
     editBar->addWidget(magnificationEdit);
 
     addToolBar(Qt::TopToolBarArea, toolsBar);

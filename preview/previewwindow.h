@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void editToolsGroupClicked(int id);
@@ -114,6 +116,12 @@ private:
     // when it cannot.
     void writeBackMagnification();
     void removeFromMap();
+    // Puts "Edit" in a row of its own when the window is too narrow for both tool bars.
+    void placeEditBar();
+    bool editBarWrapped = false;
+    int editBarWidth = 0;
+    int labelWidth = 0;
+    QAction *magnificationLabelAction = nullptr;
 
     QString picturePath;
     const QList<Photo *> *photoList;
