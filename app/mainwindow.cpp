@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+
+#include "app/screenfit.h"
 #include "ui_mainwindow.h"
 
 #include "app/flavour.h"
@@ -164,6 +166,26 @@ MainWindow::MainWindow(QWidget *parent)
 
     if constexpr (!Flavour::Windows)
         adjustSize();
+
+    liveViewMinimum = ui->frameLabel->minimumSize();
+    fitToScreen();
+    // Again once shown, when the window's frame is known.
+    QTimer::singleShot(0, this, &MainWindow::fitToScreen);
+}
+
+void MainWindow::fitToScreen()
+{
+    // On a small screen, or a large one at a high scale, the live view
+    // gives up what the screen lacks, so menus, tool bar and status bar
+    // stay in sight.
+    const QSize room = ScreenFit::room(this);
+    // What the window needs with the live view at its full minimum.
+    const QSize need = minimumSizeHint() + (liveViewMinimum - ui->frameLabel->minimumSize());
+    const QSize excess(qMax(0, need.width() - room.width()), qMax(0, need.height() - room.height()));
+    ui->frameLabel->setMinimumSize((liveViewMinimum - excess).expandedTo(liveViewMinimum / 4));
+    // Never smaller than what the window holds, where the screen has room.
+    resize(size().expandedTo(minimumSizeHint()));
+    ScreenFit::fitToScreen(this);
 }
 
 MainWindow::~MainWindow()

@@ -85,6 +85,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Keeps the window inside the screen's available area.
+    void fitToScreen();
+    QSize liveViewMinimum;
+
     void initGui();
     void connectMySlots();
     void connectToCamera(int width, int height);

@@ -103,6 +103,27 @@ void DiagramScene::itemDeleted(const QGraphicsItem *item)
         calibrationLine = nullptr;
 }
 
+void DiagramScene::relabel()
+{
+    for (QGraphicsItem *item : items()) {
+        switch (item->type()) {
+        case MeasureLine::Type:
+            static_cast<MeasureLine *>(item)->relabel();
+            break;
+        case MeasureCircle::Type:
+        case MeasureHalfCircle::Type:
+            static_cast<MeasureCircle *>(item)->relabel();
+            break;
+        case MeasureAngle::Type:
+            static_cast<MeasureAngle *>(item)->relabel();
+            break;
+        default:
+            break;
+        }
+    }
+    update();
+}
+
 void DiagramScene::pushItem(QGraphicsItem *item)
 {
     if (undoStack)

@@ -54,6 +54,9 @@ public:
     void ResetTool();
     // Pushes one AddCommand for an item already in the scene.
     void pushItem(QGraphicsItem *item);
+    // Unit or magnification changed: every measurement label reads anew
+    // now, and its item's extent follows the new text.
+    void relabel();
     // A measurement item is being deleted: no tool may keep pointing at it.
     void itemDeleted(const QGraphicsItem *item);
 

@@ -1,10 +1,8 @@
 #include "preview/magdialog.h"
 
-#include "app/flavour.h"
 #include "preview/measureabstract.h"
 #include "ui_magnificationdlg.h"
 
-#include <QDoubleValidator>
 #include <cmath>
 #include <limits>
 
@@ -32,23 +30,27 @@ void MagDialog::setUI()
     ui->UnitLabel->setText(tr("Unit:") + "(" + record->unitName() + ")");
     const float magnification = float(record->magnification);
     ui->MagEdit->setText(magnification < 1.0f ? tr("None") : QString::number(magnification, 'f', 2));
-    ui->AdjustEdit->setValidator(new QDoubleValidator(0.1, 3000.0, 2, this));
+    // No validator: one that follows the desktop's language drops a typed
+    // decimal point and so turns 0.5 into 05. The text is read with a
+    // decimal point in every language, as the main window's field reads it;
+    // anything else offers no magnification.
     connect(ui->AdjustEdit, SIGNAL(textChanged(const QString &)), this, SLOT(doChangeValue(const QString &)));
     connect(ui->okButton, SIGNAL(clicked()), this, SLOT(OkClicked()));
 }
 
 void MagDialog::doChangeValue(const QString &text)
 {
-    const double a = text.toDouble();
+    bool parsed = false;
+    const double a = text.toDouble(&parsed);
     const double c = measuredLength / a;
-    // A picture without a magnification is measured at 30 times its pixels
-    // per metre; the Windows build counts that factor in full, the other
-    // build in half.
+    // The magnification at which the line measures the typed size: the
+    // record's own, or for a picture without one the factor its pixels per
+    // metre are measured with (30 times the stored value) over the base.
     const bool none = record->magnification < 1.0;
-    const double factor = !none ? record->magnification : Flavour::Windows ? 30.0 : 30.0 * 0.5;
+    const double factor = !none ? record->magnification : record->effectivePixelsPerMetre() / record->base();
     adjusted = c * factor;
     // No true size, or nothing measured: no magnification to offer.
-    if (!(a > 0.0) || !(measuredLength > 0.0) || !std::isfinite(adjusted))
+    if (!parsed || !(a >= MinimumSize && a <= MaximumSize) || !(measuredLength > 0.0) || !std::isfinite(adjusted))
         adjusted = std::numeric_limits<double>::quiet_NaN();
 
     ui->MagEdit->setText(!(adjusted >= 1.0) ? tr("None") : QString::number(adjusted, 'f', 2));
@@ -61,9 +63,9 @@ void MagDialog::OkClicked()
         done(QDialog::Rejected);
         return;
     }
-    if (Flavour::Windows && record->magnification < 1.0)
-        record->magnification = 30.0;
-    magnificationOut = ui->MagEdit->text().toFloat();
+    // The full value, not the two decimals shown: the calibration line must
+    // then read what was typed.
+    magnificationOut = adjusted >= 1.0 ? float(adjusted) : 0.0f;
     useAsCaptureOut = ui->useMag->isChecked();
     accept();
 }

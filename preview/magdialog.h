@@ -20,6 +20,10 @@ public:
 
     Ui::MagnificationDlg *ui;
 
+    // The true sizes the dialog takes, in the current unit.
+    static constexpr double MinimumSize = 0.1;
+    static constexpr double MaximumSize = 3000.0;
+
 public slots:
     void doChangeValue(const QString &text);
     void OkClicked();

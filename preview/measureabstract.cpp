@@ -45,13 +45,7 @@ QString MeasureAbstract::distance2String(double value) const
 
 double MeasureAbstract::pixelsToUnit(double pixels) const
 {
-    float u = pixelsPerMetre;
-    // A record without a usable resolution measures as a 96 dpi picture
-    // rather than showing an infinite length.
-    if (!std::isfinite(u) || u <= 0.0f)
-        u = DefaultPixelsPerMetre;
-    if (magnification < 1.0)
-        u = u * 30.0f;
+    const float u = effectivePixelsPerMetre();
 
     double result;
     switch (unit()) {
@@ -74,6 +68,23 @@ double MeasureAbstract::pixelsToUnit(double pixels) const
         break;
     }
     return std::isfinite(result) ? result : 0.0;
+}
+
+float MeasureAbstract::effectivePixelsPerMetre() const
+{
+    float u = pixelsPerMetre;
+    // A record without a usable resolution measures as a 96 dpi picture
+    // rather than showing an infinite length.
+    if (!std::isfinite(u) || u <= 0.0f)
+        u = DefaultPixelsPerMetre;
+    if (magnification < 1.0)
+        u = u * 30.0f;
+    return u;
+}
+
+double MeasureAbstract::base() const
+{
+    return base(dpi);
 }
 
 double MeasureAbstract::base(int dpi)

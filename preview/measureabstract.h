@@ -40,10 +40,14 @@ public:
     QString unitName() const;
     static QString unitName(int unit);
 
+    // Pixels per metre the conversion divides by: 30 times the stored value
+    // for a picture without a magnification.
+    float effectivePixelsPerMetre() const;
     // Pixels per metre of an unmagnified picture at the given dots per inch:
     // exactly what a file stating that many dots per inch reads as, so a
     // 96-dpi picture opens as 1.000 and a 192-dpi one as 2.000.
     static double base(int dpi);
+    double base() const;
     // Magnification implied by a picture's resolution: 0 (none) below 1.
     static double magnificationFor(int dpi, double pixelsPerMetre);
     // Fills every field but measure from a picture's resolution and size.

@@ -132,7 +132,13 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     const QString label = record.distance2String(lastDistance);
     const QSizeF size = record.labelSize(label);
     painter->setPen(textPen(pen, textColor));
-    painter->drawText(QRectF(x1, y1, int(len), size.height() + 4), LineLabelFlags, label);
+    this->label.draw(painter, QRectF(x1, y1, int(len), size.height() + 4), LineLabelFlags, label);
+}
+
+void MeasureLine::relabel()
+{
+    prepareGeometryChange();
+    update();
 }
 
 // ---- MeasureCircle ----
@@ -199,7 +205,13 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     QRectF t(QPointF(), record.labelSize(label));
     t.moveCenter(c.center());
     painter->setPen(textPen(pen, textColor));
-    painter->drawText(c | t, CircleLabelFlags, label);
+    this->label.draw(painter, c | t, CircleLabelFlags, label);
+}
+
+void MeasureCircle::relabel()
+{
+    prepareGeometryChange();
+    update();
 }
 
 // ---- MeasureHalfCircle ----
@@ -291,5 +303,11 @@ void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     const qreal h = recordOf(this).labelSize(label).height();
     painter->setTransform(alongLine(vertex, a1), true);
     painter->setPen(textPen(pen, textColor));
-    painter->drawText(QRectF(vertex.x(), vertex.y(), firstArm.length(), h + 4), AngleLabelFlags, label);
+    this->label.draw(painter, QRectF(vertex.x(), vertex.y(), firstArm.length(), h + 4), AngleLabelFlags, label);
+}
+
+void MeasureAngle::relabel()
+{
+    prepareGeometryChange();
+    update();
 }

@@ -6,6 +6,8 @@
 #include <QLineF>
 #include <QPen>
 
+#include "preview/labelimage.h"
+
 class DiagramScene;
 class MeasureAbstract;
 
@@ -27,10 +29,17 @@ public:
     // Length in the current unit as the last paint showed it.
     double distance() const { return lastDistance; }
 
+    // The label's text, font, unit or magnification changed: the item's
+    // extent may change with it.
+    void relabel();
+
     QFont font;
     QColor textColor;
     QPen pen;
     double lastDistance;
+
+private:
+    LabelImage label;
 };
 
 // A circle given by a diameter (the two points of the line), labelled with
@@ -54,11 +63,15 @@ public:
     // The square of the circle a line describes.
     virtual QRectF CaclCircle(const QLineF &line) const;
 
+    void relabel();
+
     QFont font;
     QColor textColor;
     QPen pen;
 
 protected:
+    LabelImage label;
+
     // "D=" for a diameter, "R=" for a radius, and the value the first line shows.
     virtual QString firstLabel(double radius) const;
 };
@@ -100,9 +113,14 @@ public:
     // Sets both arms, telling the scene first that the shape changes.
     void setArms(const QLineF &first, const QLineF &second);
 
+    void relabel();
+
     QLineF firstArm;
     QLineF secondArm;
     QFont font;
     QColor textColor;
     QPen pen;
+
+private:
+    LabelImage label;
 };

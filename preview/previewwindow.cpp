@@ -3,6 +3,7 @@
 #include "app/flavour.h"
 #include "app/globelsettings.h"
 #include "app/pictureloader.h"
+#include "app/screenfit.h"
 #include "gallery/photo.h"
 #include "preview/diagramscene.h"
 #include "preview/measureabstract.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
@@ -113,6 +115,45 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &path)
         markMagnificationStored();
     else
         showLoadFailure(path, failure);
+
+    ScreenFit::fitToScreen(this);
+    placeEditBar();
+}
+
+void PreviewWindow::placeEditBar()
+{
+    // Where both tool bars do not fit in one row, "Edit" starts a second
+    // one, so its magnification field never goes behind the overflow.
+    if (editBarWidth == 0) {
+        editBarWidth = editBar->sizeHint().width();
+        labelWidth = magnificationLabel->sizeHint().width() + editBar->layout()->spacing();
+    }
+    const bool wrap = toolsBar->sizeHint().width() + editBarWidth > width();
+    if (wrap != editBarWrapped) {
+        editBarWrapped = wrap;
+        if (wrap)
+            insertToolBarBreak(editBar);
+        else
+            removeToolBarBreak(editBar);
+    }
+    // Too narrow even for a row of its own: the label gives way to the
+    // field, and the window goes no narrower than the field needs.
+    magnificationLabelAction->setVisible(width() >= editBarWidth);
+    setMinimumWidth(qMin(editBarWidth - labelWidth, ScreenFit::room(this).width()));
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    placeEditBar();
+}
+
+void PreviewWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Once shown the window has its frame and its screen.
+    ScreenFit::fitToScreen(this);
+    placeEditBar();
 }
 
 void PreviewWindow::retranslateUi()
@@ -229,7 +270,7 @@ void PreviewWindow::createToolbars()
     magnificationEdit = new QLineEdit;
     magnificationEdit->setFixedWidth(88);
     magnificationLabel->setBuddy(magnificationEdit);
-    editBar->addWidget(magnificationLabel);
+    magnificationLabelAction = editBar->addWidget(magnificationLabel);
     editBar->addWidget(magnificationEdit);
 
     addToolBar(Qt::TopToolBarArea, toolsBar);
@@ -252,7 +293,8 @@ void PreviewWindow::createToolbars()
     connect(editToolsGroup, SIGNAL(idClicked(int)), this, SLOT(editToolsGroupClicked(int)));
 
     connect(magnificationEdit, SIGNAL(textChanged(QString)), this, SLOT(doChangeMagnification(QString)));
-    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(MagnificationChanged(float)));
+    connect(magnificationEdit, SIGNAL(editingFinished()), this, SLOT(showMagnificationInForce()));
+    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(calibrated(float)));
     MagnificationChanged(float(scene->record->magnification));
 
     zoomSlider = new QSlider(Qt::Horizontal);
@@ -474,6 +516,8 @@ void PreviewWindow::unitChanged(QAction *entry)
 {
     const int unit = entry ? entry->data().toInt() : 0;
     measureProperty.unit = unit >= 0 && unit < UnitCount ? unit : 0;
+    // Every label at once, not when something next repaints it.
+    scene->relabel();
 }
 
 void PreviewWindow::lineColorChange()
@@ -537,13 +581,42 @@ void PreviewWindow::doChangeMagnification(const QString &text)
         return;
     scene->record->magnification = m;
     scene->record->pixelsPerMetre = m * base();
-    scene->update();
+    scene->relabel();
 }
 
 void PreviewWindow::MagnificationChanged(float mag)
 {
-    magnificationEdit->setText(mag < 1.0f ? tr("None") : QString::number(mag, 'f', 3));
-    scene->update();
+    magnificationEdit->setText(magnificationText(mag));
+    scene->relabel();
+}
+
+QString PreviewWindow::magnificationText(double magnification) const
+{
+    const float m = float(magnification);
+    return m < 1.0f ? tr("None") : QString::number(m, 'f', 3);
+}
+
+void PreviewWindow::showMagnificationInForce()
+{
+    // What was typed and not taken (0.5, a comma, letters) gives way to the
+    // value the measurements use.
+    const QString shown = magnificationText(scene->record->magnification);
+    if (magnificationEdit->text() != shown) {
+        const QSignalBlocker blocker(magnificationEdit);
+        magnificationEdit->setText(shown);
+    }
+}
+
+void PreviewWindow::calibrated(float mag)
+{
+    MagnificationChanged(mag);
+    if (!(mag >= 1.0f) || !std::isfinite(mag))
+        return;
+    // The field shows three decimals; the record keeps the calibrated value
+    // itself, so the calibration line reads the size that was typed.
+    scene->record->magnification = mag;
+    scene->record->pixelsPerMetre = float(double(base()) * double(mag));
+    scene->relabel();
 }
 
 void PreviewWindow::AdjustMag()
@@ -563,7 +636,7 @@ void PreviewWindow::AdjustMag()
         record->magnification = e;
         record->pixelsPerMetre = e < 1 ? base() : float(double(base()) * e);
         MagnificationChanged(float(e));
-        scene->update();
+        scene->relabel();
         break;
     }
     case 1: {
@@ -578,7 +651,7 @@ void PreviewWindow::AdjustMag()
         record->magnification = Flavour::ResetPictureMagnification;
         record->pixelsPerMetre = base();
         MagnificationChanged(float(Flavour::ResetPictureMagnification));
-        scene->update();
+        scene->relabel();
         break;
     case 3:
         settings->sysMagnification = Flavour::ResetCaptureMagnification;
@@ -620,13 +693,26 @@ QImage PreviewWindow::renderScene() const
 
 PreviewWindow::SaveResult PreviewWindow::saveRendered()
 {
-    const QString name =
-        QFileDialog::getSaveFileName(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
+    QFileDialog dialog(this, "Save image...", QString(), "*.jpg;;*.bmp;;*.png;;*.tif");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix takes the chosen filter's, so the
+    // dialog's own question about an existing file asks about the right one.
+    auto suffixOf = [](const QString &filter) { return filter.section('.', -1); };
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return SaveResult::Cancelled;
+    QString name = dialog.selectedFiles().first();
     if (name.isEmpty())
         return SaveResult::Cancelled;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += '.' + suffixOf(dialog.selectedNameFilter());
     QString error;
-    if (!PictureResolution::saveImage(renderScene(), name, nullptr, -1, PictureResolution::DefaultDotsPerMetre,
-                                      &error)) {
+    // The copy has the picture's own pixel size, so it keeps the picture's
+    // resolution and measures the same when opened.
+    if (!PictureResolution::saveImage(renderScene(), name, nullptr, -1, scene->record->pixelsPerMetre, &error,
+                                      base(), storeRounding())) {
         QMessageBox::warning(this, tr("Save"),
                              tr("The picture could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(name), error));
         return SaveResult::Failed;
@@ -686,12 +772,16 @@ bool PreviewWindow::NewPicture(QString path)
     if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
-            saveJPG();
+            // Only annotations that were saved may be left behind.
+            if (saveRendered() != SaveResult::Saved)
+                return false;
+        } else if (answer != QMessageBox::Discard) {
             return false;
         }
-        if (answer != QMessageBox::Discard)
-            return false;
     }
+
+    // Leaving a picture stores its changed magnification as closing does.
+    writeBackMagnification();
 
     // A note still being typed is finished first, so no command outlives
     // the items that go with the old picture.
@@ -711,6 +801,14 @@ bool PreviewWindow::NewPicture(QString path)
     return true;
 }
 
+PictureResolution::Rounding PreviewWindow::storeRounding() const
+{
+    // A magnification must not come back below itself (1 as "None"), a
+    // reset one not as a magnification.
+    return scene->record->magnification >= 1.0 ? PictureResolution::Rounding::Up
+                                                : PictureResolution::Rounding::Down;
+}
+
 void PreviewWindow::writeBackMagnification()
 {
     if (!pictureShown)
@@ -722,10 +820,7 @@ void PreviewWindow::writeBackMagnification()
     if (record->pixelsPerMetre == loadedPixelsPerMetre && without == loadedWithoutMagnification)
         return;
     QString error;
-    // A magnification must not come back below itself (1 as "None"), a
-    // reset one not as a magnification.
-    const auto rounding = without ? PictureResolution::Rounding::Down : PictureResolution::Rounding::Up;
-    if (!PictureResolution::writeResolution(picturePath, record->pixelsPerMetre, &error, base(), rounding)) {
+    if (!PictureResolution::writeResolution(picturePath, record->pixelsPerMetre, &error, base(), storeRounding())) {
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The magnification could not be stored in %1:\n%2")
                                  .arg(QDir::toNativeSeparators(picturePath), error));
@@ -741,8 +836,9 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
-            // A save that failed keeps the window, so the annotations are not lost.
-            if (saveRendered() == SaveResult::Failed) {
+            // A save that failed or was cancelled keeps the window, so the
+            // annotations are not lost.
+            if (saveRendered() != SaveResult::Saved) {
                 event->ignore();
                 return;
             }

@@ -43,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void editToolsGroupClicked(int id);
@@ -60,6 +62,8 @@ private slots:
     void doChangeMagnification(const QString &text);
     void MagnificationChanged(float mag);
     void AdjustMag();
+    void calibrated(float mag);
+    void showMagnificationInForce();
 
     void saveJPG();
     void copyToClip();
@@ -104,10 +108,21 @@ private:
     QImage renderScene() const;
     SaveResult saveRendered();
     double base() const;
+    // "None" below 1, else three decimals.
+    QString magnificationText(double magnification) const;
+    // How a file stores the magnification in force: a magnification reads
+    // back as at least itself, none as none.
+    PictureResolution::Rounding storeRounding() const;
     // Stores a changed magnification in the picture file; tells the user
     // when it cannot.
     void writeBackMagnification();
     void removeFromMap();
+    // Puts "Edit" in a row of its own when the window is too narrow for both tool bars.
+    void placeEditBar();
+    bool editBarWrapped = false;
+    int editBarWidth = 0;
+    int labelWidth = 0;
+    QAction *magnificationLabelAction = nullptr;
 
     QString picturePath;
     const QList<Photo *> *photoList;

@@ -206,7 +206,7 @@ int main(int argc, char *argv[])
                    .arg(meanMove, 0, 'f', 3).arg(m.median, 0, 'f', 3).arg(m.worst, 0, 'f', 3).arg(counter.paints);
         out << QString("  full repaint of the picture alone:  median %1 ms, worst %2 ms\n")
                    .arg(b.median, 0, 'f', 3).arg(b.worst, 0, 'f', 3);
-        out << QString("  full repaint:                       median %1 ms, worst %2 ms (aim <= 16 ms)\n")
+        out << QString("  full repaint:                       median %1 ms, worst %2 ms (aim: median <= 8 ms, worst <= 16 ms)\n")
                    .arg(r.median, 0, 'f', 3).arg(r.worst, 0, 'f', 3);
         out << QString("  full repaint after a unit change:   median %1 ms, worst %2 ms (aim <= 16 ms)\n")
                    .arg(u.median, 0, 'f', 3).arg(u.worst, 0, 'f', 3);

@@ -910,7 +910,7 @@ private slots:
             if (a->text() == "Calibration")
                 a->trigger();
         }
-        // 200 pixels at 2x show 26.458 mm; they are 10 mm: 5.29x.
+        // 200 pixels at 2x show 26.458 mm; they are 10 mm: 5.292x.
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&answer] {
             auto *dialog = qobject_cast<MagDialog *>(QApplication::activeModalWidget());
@@ -928,8 +928,8 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
-        QTRY_COMPARE(w.magLineEdit->text(), QString("5.290"));
-        QCOMPARE(field(preview)->text(), QString("5.290"));
+        QTRY_COMPARE(w.magLineEdit->text(), QString("5.292"));
+        QCOMPARE(field(preview)->text(), QString("5.292"));
         shot(w, "calibrated-from-gallery");
 
         QVERIFY(preview->close());
@@ -941,7 +941,7 @@ private slots:
 
         preview = openPreview();
         QVERIFY(preview);
-        QCOMPARE(field(preview)->text(), QString("5.290"));
+        QCOMPARE(field(preview)->text(), QString("5.292"));
         QVERIFY(preview->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(readAll(file), after);

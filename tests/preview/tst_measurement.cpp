@@ -112,6 +112,8 @@ private slots:
     void calibrationClosedLeavesRecord();
     void calibrationOkWithoutMagnification();
     void calibrationDialogForm();
+    void labelImagesDrawAsText_data();
+    void labelImagesDrawAsText();
 };
 
 void TestMeasurement::exactNumbers_data()
@@ -181,9 +183,10 @@ void TestMeasurement::exactNumbers_data()
         return point(r.topLeft()) + " " + point(r.bottomRight());
     });
 
-    // 100 px at 3780 px/m with no magnification shows 0.882 mm; its true size is 0.5.
+    // 100 px at 3780 px/m with no magnification shows 0.882 mm; its true size
+    // is 0.5: 100 px make 0.5 mm at 52.92 times 96 dots per inch.
     QTest::newRow("calibration, no magnification")
-        << (Flavour::Windows ? "52.91" : "26.46")
+        << "52.92"
         << Produce([] { return calibration(3780.0f, 0.0, 100 * 1000.0 / 113400.0, "0.5"); });
     QTest::newRow("calibration, magnification 2") << "4.00" << Produce([] {
         const float base = MeasureAbstract::base(96);
@@ -482,9 +485,9 @@ void TestMeasurement::calibrationClosedLeavesRecord()
     QCOMPARE(out, -7.0f);
 }
 
-// OK on a picture without magnification hands back the adjusted value; the
-// Windows build then measures the picture as magnified 30 times, as it
-// always has, the other build leaves the record to the window.
+// OK on a picture without magnification hands back the full adjusted value
+// (not the two decimals shown) and leaves the record to the window, in both
+// programs.
 void TestMeasurement::calibrationOkWithoutMagnification()
 {
     DrawingProperty measure;
@@ -499,9 +502,9 @@ void TestMeasurement::calibrationOkWithoutMagnification()
         QTest::mouseClick(dialog.findChild<QPushButton *>("okButton"), Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(out, Flavour::Windows ? 52.91f : 26.46f);
+    QCOMPARE(out, float(100 * 1000.0 / 0.5 / double(MeasureAbstract::base(96))));
     QCOMPARE(use, true);
-    QCOMPARE(record.magnification, Flavour::Windows ? 30.0 : 0.0);
+    QCOMPARE(record.magnification, 0.0);
 }
 
 void TestMeasurement::calibrationDialogForm()
@@ -534,6 +537,113 @@ void TestMeasurement::calibrationDialogForm()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(out, 5.0f);
     QCOMPARE(use, false);
+}
+
+void TestMeasurement::labelImagesDrawAsText_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<qreal>("angle");
+    QTest::addColumn<int>("unit");
+    QTest::newRow("100%, level") << 1.0 << 0.0 << 0;
+    QTest::newRow("100%, turned 30 degrees") << 1.0 << 30.0 << 0;
+    QTest::newRow("100%, turned 135 degrees, inch") << 1.0 << 135.0 << 3;
+    QTest::newRow("50%, turned 250 degrees") << 0.5 << 250.0 << 1;
+    QTest::newRow("37%, turned 10 degrees") << 0.37 << 10.0 << 0;
+    QTest::newRow("200%, turned 300 degrees, pixel") << 2.0 << 300.0 << 2;
+    QTest::newRow("300%, level") << 3.0 << 0.0 << 0;
+}
+
+// Labels drawn through their kept images look as labels drawn as text, at
+// any zoom and angle, on screen and in a saved picture; only antialiased
+// edges may differ.
+void TestMeasurement::labelImagesDrawAsText()
+{
+    QFETCH(qreal, scale);
+    QFETCH(qreal, angle);
+    QFETCH(int, unit);
+    Window w;
+    w.measureProperty.unit = unit;
+    w.scene->record->magnification = 2.0;
+    w.scene->addRect(w.scene->sceneRect(), Qt::NoPen, Qt::white);
+    const QPointF centre(300, 200);
+    QLineF arm = QLineF::fromPolar(150, angle).translated(centre);
+    auto *line = new MeasureLine(nullptr, w.scene);
+    line->setLine(QLineF(centre, arm.p2()).translated(-80, -60));
+    w.scene->addItem(line);
+    auto *circle = new MeasureCircle(nullptr, w.scene);
+    circle->setLine(QLineF(100, 300, 190, 330));
+    w.scene->addItem(circle);
+    auto *half = new MeasureHalfCircle(nullptr, w.scene);
+    half->setLine(QLineF(470, 300, 520, 330));
+    w.scene->addItem(half);
+    auto *corner = new MeasureAngle(nullptr, w.scene);
+    corner->setArms(QLineF(centre, arm.p2()).translated(60, 40), QLineF(centre, centre + QPointF(20, 120)).translated(60, 40));
+    w.scene->addItem(corner);
+    w.view->scale(scale, scale);
+    QVERIFY(w.show());
+
+    auto shot = [&](bool kept) {
+        LabelImage::enabled = kept;
+        QImage onScreen = w.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Twice: the second paint draws from the images the first made.
+        onScreen = w.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage saved(600, 400, QImage::Format_ARGB32_Premultiplied);
+        saved.fill(Qt::white);
+        QPainter painter(&saved);
+        w.scene->render(&painter, QRectF(saved.rect()), w.scene->sceneRect());
+        painter.end();
+        LabelImage::enabled = true;
+        return QPair<QImage, QImage>(onScreen, saved.convertToFormat(QImage::Format_RGB32));
+    };
+    const auto asText = shot(false);
+    const auto kept = shot(true);
+
+    // Pixels of one picture that no pixel of the other within one pixel
+    // matches: what differs beyond an antialiased edge moved by a fraction.
+    auto unmatched = [](const QImage &a, const QImage &b) {
+        int count = 0;
+        for (int y = 1; y < a.height() - 1; ++y) {
+            for (int x = 1; x < a.width() - 1; ++x) {
+                const QRgb p = a.pixel(x, y);
+                int best = 255;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QRgb q = b.pixel(x + dx, y + dy);
+                        best = qMin(best, qMax(qAbs(qRed(p) - qRed(q)),
+                                               qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+                    }
+                }
+                if (best > 96)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    // How much blue text there is, in whole pixels: blurring keeps it.
+    auto text = [](const QImage &a) {
+        int sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                sum += qMax(0, qBlue(p) - qRed(p));
+            }
+        }
+        return sum / 255;
+    };
+    auto compare = [&](const QImage &a, const QImage &b, const QString &name) {
+        QCOMPARE(a.size(), b.size());
+        const int ink = text(a);
+        const int off = unmatched(a, b) + unmatched(b, a);
+        if (off * 33 > ink || qAbs(text(b) - ink) * 10 > ink) {
+            a.save(TestSupport::outputDir() + "/labels-as-text-" + name + ".png");
+            b.save(TestSupport::outputDir() + "/labels-kept-" + name + ".png");
+        }
+        QVERIFY(ink > 300);
+        QVERIFY2(qAbs(text(b) - ink) * 10 <= ink, qPrintable(QString("%1 against %2").arg(text(b)).arg(ink)));
+        QVERIFY2(off * 33 <= ink, qPrintable(QString("%1 pixels off, of %2").arg(off).arg(ink)));
+    };
+    compare(asText.first, kept.first, "screen");
+    compare(asText.second, kept.second, "saved");
 }
 
 ZANTREL_TEST_MAIN(TestMeasurement)

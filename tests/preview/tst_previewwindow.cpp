@@ -399,6 +399,45 @@ private slots:
         QCOMPARE(w->undoStack->count(), 1);
     }
 
+    // "Set Units" relabels every measurement at once: the view repaints
+    // without anything else happening, and each item's extent follows its
+    // new label.
+    void unitChangeRelabelsAtOnce()
+    {
+        writePicture(path("a.png"), QSize(400, 300), 7559);
+        Gallery g({path("a.png")});
+        PreviewWindow *w = g.open(0);
+        measure(w, {50, 150}, {350, 150});
+        measure(w, {50, 250}, {90, 250});
+        QApplication::processEvents();
+        w->view->viewport()->repaint();
+        QList<MeasureLine *> lines;
+        for (QGraphicsItem *item : scene(w)->items()) {
+            if (item->type() == MeasureLine::Type)
+                lines << static_cast<MeasureLine *>(item);
+        }
+        QCOMPARE(lines.size(), 2);
+        MeasureLine *shortLine = lines.first()->line().length() < 100 ? lines.first() : lines.last();
+        const QRectF before = shortLine->boundingRect();
+        QVERIFY(shortLine->distance() > 1 && shortLine->distance() < 10);
+
+        for (const QString &unit : {"pixel", "inch"}) {
+            QAction *unitEntry = entry(w->measureButton->menu(), unit);
+            QVERIFY(unitEntry);
+            unitEntry->trigger();
+            const double expected = unit == "pixel" ? 1.0 : 1 / 192.0;
+            for (MeasureLine *line : lines)
+                QTRY_VERIFY2(std::abs(line->distance() - line->line().length() * expected) < 1e-3,
+                             qPrintable(unit + " " + QString::number(line->distance())));
+        }
+        // "0.208 inch" is wider than "5.292 mm" and than the short line.
+        QVERIFY2(shortLine->boundingRect().width() > before.width(),
+                 qPrintable(QString("%1 %2").arg(shortLine->boundingRect().width()).arg(before.width())));
+        ModalScript script;
+        script.then(ModalScript::press(QMessageBox::Discard));
+        QVERIFY(w->close());
+    }
+
     // Calibrating in the window, end to end: the line, the dialog, the
     // field, the capture magnification and, on closing, the file.
     void calibrationEndToEnd()
@@ -425,26 +464,198 @@ private slots:
             drag(w, {50, 150}, {250, 150});
             QTRY_VERIFY(script.done());
             QCOMPARE(unitShown, QString("Unit:(mm)"));
-            QCOMPARE(field(w), QString("5.290"));
-            QCOMPARE(record(w)->magnification, double(5.29f));
-            QCOMPARE(record(w)->pixelsPerMetre, atBase(5.29));
+            const float m = float(200 * 1000 / 10 / double(Base));
+            QCOMPARE(field(w), QString("5.292"));
+            QCOMPARE(record(w)->magnification, double(m));
+            QCOMPARE(record(w)->pixelsPerMetre, float(double(Base) * m));
             QCOMPARE(annotations(w), 0);
             QCOMPARE(w->undoStack->count(), 0);
-            QCOMPARE(GlobelSettings::instance()->sysMagnification, 5.29f);
+            QCOMPARE(GlobelSettings::instance()->sysMagnification, m);
             QCOMPARE(capture.size(), 1);
-            QCOMPARE(capture.first().first().toFloat(), 5.29f);
+            QCOMPARE(capture.first().first().toFloat(), m);
 
             QVERIFY(w->close());
             QCOMPARE(script.unexpected, 0);
         }
         const QByteArray after = readAll(path("a.jpg"));
-        QCOMPARE(PictureResolution::stored(after), PictureResolution::storable(PictureResolution::Format::Jpeg, atBase(5.29)));
+        // 200 pixels make 10 mm: 20000 per metre.
+        QCOMPARE(PictureResolution::stored(after), 20000.0);
         // Only the header changed: every pixel and the compressed data are as they were.
         QVERIFY(decoded(path("a.jpg")) == QImage::fromData(before).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(jpegScan(after), jpegScan(before));
 
         Gallery again({path("a.jpg")});
-        QCOMPARE(field(again.open(0)), QString("5.290"));
+        QCOMPARE(field(again.open(0)), QString("5.292"));
+    }
+
+    // The calibration dialog as the user fills it: the true size typed,
+    // OK clicked. What the adjusted magnification showed is kept.
+    static ModalScript::Handler calibrateTo(const QString &typed, QString *shown)
+    {
+        return [typed, shown](QWidget *widget) {
+            auto *d = qobject_cast<MagDialog *>(widget);
+            QVERIFY(d);
+            auto *edit = d->findChild<QLineEdit *>("AdjustEdit");
+            QTest::keyClicks(edit, typed);
+            // Typed as it stands, never turned into another number.
+            QCOMPARE(edit->text(), typed);
+            *shown = d->findChild<QLineEdit *>("MagEdit")->text();
+            QTest::mouseClick(d->findChild<QPushButton *>("okButton"), Qt::LeftButton);
+        };
+    }
+
+    static double lastDistance(PreviewWindow *w)
+    {
+        for (QGraphicsItem *item : scene(w)->items()) {
+            if (item->type() == MeasureLine::Type)
+                return static_cast<MeasureLine *>(item)->distance();
+        }
+        return -1;
+    }
+
+    // After a calibration the same line, measured again, reads the size that
+    // was typed, whatever resolution and magnification the picture had.
+    void calibrationGivesTrueSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dotsPerMetre"); // 0: the file states none
+        QTest::addColumn<bool>("reset");       // "Reset Picture Magnification" first
+        QTest::addColumn<QString>("before");   // the field before
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("typed");
+        const struct
+        {
+            const char *row;
+            const char *name;
+            int dotsPerMetre;
+            bool reset;
+            const char *before;
+        } pictures[] = {
+            {"1.000", "a.jpg", 0, false, "1.000"},
+            {"2x", "a.png", 7559, false, "2.000"},
+            {"None at 96 dpi", "a.png", 0, true, "None"},
+            {"own photo without magnification", "a.jpg", 1890, false, "None"},
+            {"72 dpi", "a.png", 2835, false, "None"},
+            {"72 dpi TIFF", "a.tif", 2835, false, "None"},
+        };
+        for (const auto &p : pictures) {
+            QTest::addRow("%s, 1 mm", p.row) << p.name << p.dotsPerMetre << p.reset << p.before << 0 << "1";
+            QTest::addRow("%s, 0.25 mm", p.row) << p.name << p.dotsPerMetre << p.reset << p.before << 0 << "0.25";
+            QTest::addRow("%s, 3.5 mm", p.row) << p.name << p.dotsPerMetre << p.reset << p.before << 0 << "3.5";
+        }
+        QTest::newRow("2x, 0.2 inch") << "a.png" << 7559 << false << "2.000" << 3 << "0.2";
+        QTest::newRow("None, 0.15 cm") << "a.jpg" << 1890 << false << "None" << 1 << "0.15";
+    }
+
+    void calibrationGivesTrueSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, dotsPerMetre);
+        QFETCH(bool, reset);
+        QFETCH(QString, before);
+        QFETCH(int, unit);
+        QFETCH(QString, typed);
+        writePicture(path(name), QSize(400, 300), dotsPerMetre);
+        Gallery g({path(name)});
+        PreviewWindow *w = g.open(0);
+        if (reset)
+            entry(calibrationButton(w)->menu(), "Reset Picture Magnification")->trigger();
+        QCOMPARE(field(w), before);
+        entry(w->measureButton->menu(), QStringList{"mm", "cm", "pixel", "inch"}[unit])->trigger();
+
+        ModalScript script;
+        QString shown;
+        script.then(calibrateTo(typed, &shown));
+        clickMainPart(calibrationButton(w));
+        drag(w, {50, 150}, {250, 150});
+        QTRY_VERIFY(script.done());
+        QCOMPARE(script.unexpected, 0);
+        const double m = record(w)->magnification;
+        QVERIFY2(std::abs(shown.toDouble() - m) <= 0.005, qPrintable(shown + " " + QString::number(m)));
+        QCOMPARE(field(w), QString::number(float(m), 'f', 3));
+
+        measure(w, {50, 150}, {250, 150});
+        w->view->viewport()->repaint();
+        QCOMPARE(QString::number(lastDistance(w), 'f', 3), QString::number(typed.toDouble(), 'f', 3));
+        // The capture magnification took the same value.
+        QCOMPARE(GlobelSettings::instance()->sysMagnification, float(record(w)->magnification));
+        script.then(ModalScript::press(QMessageBox::Discard));
+        QVERIFY(w->close());
+        QCOMPARE(script.unexpected, 0);
+    }
+
+    // Decimal input reads a point in every language, as the main window's
+    // field does; a comma gives no magnification; nothing typed is turned
+    // into another number, and a field left shows the value in force.
+    void decimalInput_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("where"); // "dialog" or "field"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the dialog's adjusted magnification
+        QTest::addColumn<QString>("field"); // the window's field afterwards
+        QTest::addColumn<float>("capture");
+        // 200 pixels at 1.000 show 52.917 mm.
+        for (const QString language : {"fr_FR", "de_DE", "en_US"}) {
+            QTest::addRow("%s, dialog, 0.5", qPrintable(language))
+                << language << "dialog" << "0.5" << "105.83" << "105.833" << 105.833f;
+            QTest::addRow("%s, dialog, 1.25", qPrintable(language))
+                << language << "dialog" << "1.25" << "42.33" << "42.333" << 42.333f;
+            QTest::addRow("%s, dialog, 0,5", qPrintable(language))
+                << language << "dialog" << "0,5" << "None" << "1.000" << 0.0f;
+            QTest::addRow("%s, dialog, 1.255", qPrintable(language))
+                << language << "dialog" << "1.255" << "42.16" << "42.165" << 42.165f;
+            QTest::addRow("%s, field, 2.5", qPrintable(language))
+                << language << "field" << "2.5" << "" << "2.500" << 0.0f;
+            QTest::addRow("%s, field, 2,5", qPrintable(language))
+                << language << "field" << "2,5" << "" << "2.000" << 0.0f;
+            QTest::addRow("%s, field, 0.5", qPrintable(language))
+                << language << "field" << "0.5" << "" << "1.000" << 0.0f;
+        }
+    }
+
+    void decimalInput()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, where);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, field);
+        QFETCH(float, capture);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(language));
+        struct Restore
+        {
+            QLocale locale;
+            ~Restore() { QLocale::setDefault(locale); }
+        } restore{previous};
+
+        writePicture(path("a.jpg"));
+        Gallery g({path("a.jpg")});
+        PreviewWindow *w = g.open(0);
+        ModalScript script;
+        if (where == "dialog") {
+            QString magnification;
+            script.then(calibrateTo(typed, &magnification));
+            clickMainPart(calibrationButton(w));
+            drag(w, {50, 150}, {250, 150});
+            QTRY_VERIFY(script.done());
+            QCOMPARE(magnification, shown);
+        } else {
+            QApplication::setActiveWindow(w);
+            QLineEdit *edit = w->magnificationEdit;
+            QTest::mouseDClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCOMPARE(script.unexpected, 0);
+        QCOMPARE(::PreviewWindowTest::field(w), field);
+        QVERIFY(std::abs(record(w)->magnification - field.toDouble()) <= 0.0005);
+        QVERIFY(std::abs(GlobelSettings::instance()->sysMagnification - capture) <= 0.0005f);
+        QVERIFY(w->close());
+        QCOMPARE(script.unexpected, 0);
     }
 
     void magnificationCommands_data()
@@ -572,44 +783,86 @@ private slots:
 
     void saving_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name");   // as typed
+        QTest::addColumn<QString>("filter"); // chosen in the dialog; empty: the first
+        QTest::addColumn<QString>("file");   // what is written
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<int>("zoom");
-        QTest::newRow("jpg at 50%") << "saved.jpg" << QByteArray("jpeg") << 50;
-        QTest::newRow("png at 300%") << "saved.png" << QByteArray("png") << 300;
-        QTest::newRow("bmp at 1%") << "saved.bmp" << QByteArray("bmp") << 1;
-        QTest::newRow("tif at 100%") << "saved.tif" << QByteArray("tiff") << 100;
+        QTest::addColumn<int>("dotsPerMetre"); // of the picture; 0: it states none
+        QTest::newRow("jpg at 50%") << "saved.jpg" << "" << "saved.jpg" << QByteArray("jpeg") << 50 << 0;
+        QTest::newRow("png at 300%") << "saved.png" << "" << "saved.png" << QByteArray("png") << 300 << 0;
+        QTest::newRow("bmp at 1%") << "saved.bmp" << "" << "saved.bmp" << QByteArray("bmp") << 1 << 0;
+        QTest::newRow("tif at 100%") << "saved.tif" << "" << "saved.tif" << QByteArray("tiff") << 100 << 0;
+        QTest::newRow("no suffix, first filter") << "saved" << "" << "saved.jpg" << QByteArray("jpeg") << 100 << 0;
+        QTest::newRow("no suffix, png filter") << "saved" << "*.png" << "saved.png" << QByteArray("png") << 100 << 0;
+        QTest::newRow("no suffix, tif filter") << "saved" << "*.tif" << "saved.tif" << QByteArray("tiff") << 100 << 0;
+        QTest::newRow("suffix over the filter") << "saved.bmp" << "*.png" << "saved.bmp" << QByteArray("bmp") << 100
+                                                << 0;
+        QTest::newRow("copy of a 30x photo") << "copy.jpg" << "" << "copy.jpg" << QByteArray("jpeg") << 100
+                                             << 113386;
+        QTest::newRow("copy of a 2x PNG as TIFF") << "copy.tif" << "" << "copy.tif" << QByteArray("tiff") << 100
+                                                  << 7559;
+        QTest::newRow("copy of a photo without magnification") << "copy.png" << "" << "copy.png"
+                                                               << QByteArray("png") << 100 << 1890;
     }
 
-    // The saved picture has the picture's own size whatever the zoom and
-    // holds the annotations.
+    // The saved picture has the picture's own size whatever the zoom, holds
+    // the annotations, and keeps the picture's resolution, so it measures
+    // the same when opened.
     void saving()
     {
         QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
         QFETCH(QByteArray, format);
         QFETCH(int, zoom);
-        writePicture(path("a.png"));
-        Gallery g({path("a.png")});
-        PreviewWindow *w = g.open(0);
-        measure(w);
-        w->zoomSlider->setValue(zoom);
+        QFETCH(int, dotsPerMetre);
+        writePicture(path("a.png"), QSize(400, 300), dotsPerMetre);
+        QString shown;
+        {
+            Gallery g({path("a.png")});
+            PreviewWindow *w = g.open(0);
+            shown = field(w);
+            measure(w);
+            w->zoomSlider->setValue(zoom);
 
-        ModalScript script;
-        script.then(saveAs(path(name)));
-        w->saveAction->trigger();
-        QTRY_VERIFY(script.done());
-        QCOMPARE(script.unexpected, 0);
+            ModalScript script;
+            script.then(ModalScript::accept<QFileDialog>([this, name, filter](QFileDialog *d) {
+                if (!filter.isEmpty()) {
+                    // Chosen as the user does, in the file type list.
+                    auto *types = d->findChild<QComboBox *>("fileTypeCombo");
+                    QVERIFY(types);
+                    types->setFocus();
+                    for (int i = 0; i < 4 && types->currentText() != filter; ++i)
+                        QTest::keyClick(types, Qt::Key_Down);
+                    QCOMPARE(types->currentText(), filter);
+                }
+                d->setDirectory(m_dir->path());
+                auto *edit = d->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(edit);
+                edit->setText(name);
+            }));
+            w->saveAction->trigger();
+            QTRY_VERIFY(script.done());
+            QCOMPARE(script.unexpected, 0);
+            script.then(ModalScript::press(QMessageBox::Discard));
+            QVERIFY(w->close());
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"a.png", file}));
 
-        QImageReader reader(path(name));
+        QImageReader reader(path(file));
         QCOMPARE(reader.format(), format);
         const QImage saved = reader.read();
         QCOMPARE(saved.size(), QSize(400, 300));
         QVERIFY(lineAt(saved, 200, 150));
         QVERIFY(!reddish(saved.pixel(200, 50)));
-        // Saved copies say 96 dots per inch, not the screen's resolution.
-        QVERIFY(std::abs(saved.dotsPerMeterX() - 3780) <= 1);
-        script.then(ModalScript::press(QMessageBox::Discard));
-        QVERIFY(w->close());
+        // Saved copies state the picture's resolution, not the screen's.
+        const double expected = dotsPerMetre ? dotsPerMetre : 3780;
+        QVERIFY2(std::abs(PictureResolution::storedInFile(path(file)) - expected) <= expected * 0.001,
+                 qPrintable(QString::number(PictureResolution::storedInFile(path(file)))));
+        Gallery again({path(file)});
+        QCOMPARE(field(again.open(0)), shown);
     }
 
     void savingFails_data()
@@ -675,7 +928,8 @@ private slots:
         QTest::newRow("previous") << "picture" << 1 << "previous" << false << "" << 0;
         QTest::newRow("previous on the first") << "picture" << 0 << "previous" << false << "" << 0;
         QTest::newRow("next on the last") << "picture" << 2 << "next" << false << "" << 2;
-        QTest::newRow("annotated, save") << "picture" << 0 << "next" << true << "Save" << 0;
+        QTest::newRow("annotated, save") << "picture" << 0 << "next" << true << "Save" << 1;
+        QTest::newRow("annotated, save cancelled") << "picture" << 0 << "next" << true << "Save, cancelled" << 0;
         QTest::newRow("annotated, discard") << "picture" << 0 << "next" << true << "Discard" << 1;
         QTest::newRow("annotated, cancel") << "picture" << 0 << "next" << true << "Cancel" << 0;
         QTest::newRow("onto a missing file") << "missing" << 0 << "next" << true << "" << 0;
@@ -706,9 +960,11 @@ private slots:
             measure(w, {20, 20}, {120, 20});
         ModalScript script;
         if (!answer.isEmpty())
-            script.then(ModalScript::press(button(answer)));
+            script.then(ModalScript::press(button(answer.section(',', 0, 0))));
         if (answer == "Save")
             script.then(saveAs(path("kept.png")));
+        else if (answer == "Save, cancelled")
+            script.then(ModalScript::reject());
         if (step == "next")
             w->nextPic();
         else
@@ -741,6 +997,59 @@ private slots:
         QVERIFY(g.map.isEmpty());
     }
 
+    // Stepping away from a picture stores a changed magnification exactly
+    // as closing does: only a change, only the header, a failure told.
+    void steppingStoresMagnification_data()
+    {
+        QTest::addColumn<QString>("typed");  // into the field; empty: nothing
+        QTest::addColumn<QString>("stored"); // the first picture's field when reopened; "as before": bytes unchanged
+        QTest::addColumn<QString>("box");    // a message that must show
+        QTest::newRow("unchanged") << "" << "as before" << "";
+        QTest::newRow("changed") << "2.5" << "2.500" << "";
+        QTest::newRow("changed and back") << "1" << "as before" << "";
+        QTest::newRow("a value a JPEG cannot hold") << "5000" << "as before" << "1733.946";
+    }
+
+    void steppingStoresMagnification()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, box);
+        const QStringList paths = {path("a.jpg"), path("b.png")};
+        writePicture(paths[0]);
+        writePicture(paths[1], QSize(200, 150), 7560);
+        const QByteArray before = readAll(paths[0]);
+        {
+            Gallery g(paths);
+            PreviewWindow *w = g.open(0);
+            if (!typed.isEmpty()) {
+                w->magnificationEdit->selectAll();
+                QTest::keyClicks(w->magnificationEdit, typed);
+            }
+            ModalScript script;
+            if (!box.isEmpty())
+                script.then(ModalScript::press(QMessageBox::Ok));
+            QTest::mouseClick(w->toolsBar->widgetForAction(w->toolsBar->actions().at(4)), Qt::LeftButton);
+            QTRY_VERIFY(script.done());
+            QCOMPARE(script.unexpected, 0);
+            if (!box.isEmpty())
+                QVERIFY2(script.boxes.join("\n").contains(box), qPrintable(script.boxes.join("\n")));
+            QCOMPARE(w->photoIndex, 1);
+            QCOMPARE(field(w), QString("2.000"));
+            // Closing the second picture leaves the first alone.
+            QVERIFY(w->close());
+            QCOMPARE(script.unexpected, 0);
+        }
+        const QByteArray after = readAll(paths[0]);
+        if (stored == "as before") {
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(jpegScan(after), jpegScan(before));
+            Gallery again({paths[0]});
+            QCOMPARE(field(again.open(0)), stored);
+        }
+    }
+
     void closing_data()
     {
         QTest::addColumn<bool>("annotated");
@@ -755,7 +1064,7 @@ private slots:
         QTest::newRow("annotated, save") << true << "" << QStringList{"Save", "file:saved.png"} << true
                                          << "as before" << "";
         QTest::newRow("annotated, save dialog cancelled")
-            << true << "" << QStringList{"Save", "file cancelled"} << true << "as before" << "";
+            << true << "" << QStringList{"Save", "file cancelled"} << false << "as before" << "";
         QTest::newRow("annotated, save fails")
             << true << "" << QStringList{"Save", "file:saved.xyz", "ok"} << false << "as before" << "saved.xyz";
         QTest::newRow("magnification changed") << false << "2.5" << QStringList{} << true << "2.500" << "";

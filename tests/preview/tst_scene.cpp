@@ -402,7 +402,7 @@ void TestScene::calibration_data()
 }
 
 // A 100 px line on the scene's own record reads 26.455 mm; its true size
-// 13.23 mm makes the magnification 2.00.
+// 13.23 mm makes the magnification 2.00 (1.99987).
 void TestScene::calibration()
 {
     QFETCH(bool, pressOk);
@@ -435,10 +435,12 @@ void TestScene::calibration()
     QCOMPARE(answerer.shownBefore, QString("1.00"));
     QCOMPARE(answerer.shownAfter, QString("2.00"));
     QCOMPARE(local.count(), pressOk ? 1 : 0);
+    // The full value, not the two decimals shown.
+    const float exact = float(100 * 1000 / 3780.0 / 13.23 * MeasureAbstract().magnification);
     if (pressOk)
-        QCOMPARE(local.first().first().toFloat(), 2.0f);
+        QCOMPARE(local.first().first().toFloat(), exact);
     QCOMPARE(capture.count(), pressOk && useAsCapture ? 1 : 0);
-    QCOMPARE(settings->sysMagnification, pressOk && useAsCapture ? 2.0f : 7.0f);
+    QCOMPARE(settings->sysMagnification, pressOk && useAsCapture ? exact : 7.0f);
 
     // The calibration leaves no line and no command; the note stays.
     QCOMPARE(w.itemsOf<MeasureLine>().size(), 0);
