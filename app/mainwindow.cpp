@@ -670,14 +670,19 @@ void MainWindow::finishRecording(int waitMs)
 
 void MainWindow::doCameraLost()
 {
-    if (!controller)
+    // Only the engine in use: a report of one already taken apart is stale.
+    if (!controller || (sender() && sender() != controller->processingThread))
         return;
-    qDebug() << "The microscope stopped sending pictures; looking for it again.";
-    finishRecording(0);
+    // The engine ended the recording under way. One started since gets no
+    // frame either: it is closed here, and starts still on their way to the
+    // engine go with it.
+    if (controller->processingThread)
+        controller->processingThread->finishRecording(0);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     if (!controller)
         return;
     disconnectCamera();
-    // Starts that never reached the engine leave no still behind.
+    // Their stills are not left behind.
     for (const QString &still : qAsConst(pendingStills))
         QFile::remove(still);
     pendingStills.clear();
