@@ -16,6 +16,7 @@
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/sysfsfixture.h"
 #include "tests/support/testmain.h"
+#include "tests/support/timedwait.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -47,7 +48,6 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
@@ -59,12 +59,6 @@
 
 Q_DECLARE_METATYPE(CameraOpenError)
 
-// Verifies a wait of the test class; a failure prints its time stamps.
-#define QVERIFY_WAIT(wait)                                  \
-    do {                                                    \
-        const auto waited_ = (wait);                        \
-        QVERIFY2(waited_.ok, qPrintable(waited_.message));  \
-    } while (false)
 
 // Answers every message box that comes up while it lives and keeps
 // "title|text" of each.
@@ -263,27 +257,11 @@ class MainWindowTest : public QObject
         return script;
     }
 
-    // The outcome of a wait. A failed one says what it waited for and from
-    // when to when, so a failure under load can be laid beside the log.
-    struct Waited
-    {
-        bool ok = true;
-        QString message;
-        explicit operator bool() const { return ok; }
-    };
-    static QString clockTime() { return QTime::currentTime().toString("hh:mm:ss.zzz"); }
+    using Waited = TimedWait::Waited;
     template <typename Condition>
     static Waited waitUntil(Condition done, const QString &what, int limit = engineWait)
     {
-        const QString began = clockTime();
-        QElapsedTimer clock;
-        clock.start();
-        Waited w;
-        w.ok = QTest::qWaitFor(done, limit);
-        if (!w.ok)
-            w.message = QString("%1: not within %2 ms (waited from %3 to %4)")
-                            .arg(what).arg(clock.elapsed()).arg(began, clockTime());
-        return w;
+        return TimedWait::until(done, what, limit);
     }
 
     Waited waitForFrame(MainWindow &w)

@@ -5,6 +5,7 @@
 #include "tests/capture/enginewait.h"
 #include "tests/capture/logcapture.h"
 #include "tests/support/testmain.h"
+#include "tests/support/timedwait.h"
 
 #include <opencv2/videoio.hpp>
 
