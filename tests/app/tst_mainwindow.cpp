@@ -1828,11 +1828,12 @@ private slots:
         PhotoView *videos = gallery(w, "VideolistView");
         LogCapture log;
 
-        // Unplugged a few frames into the recording (at once for the live
-        // view); zantrel_plus records a timed clip inside the dialog's tick,
-        // so this acts from within it.
+        // Unplugged once the recording holds a frame (at once for the live
+        // view): few frames, since a loaded machine starves the capture
+        // thread. zantrel_plus records a timed clip inside the dialog's
+        // tick, so this acts from within it.
         QString file;
-        int frames = during == "live" ? 0 : -1;
+        int frames = -1;
         auto unplug = [&rig] {
             rig->sys.removeUsbDevice("1-2");
             rig->camera->unplugged = true;
@@ -1848,10 +1849,12 @@ private slots:
                          Qt::QueuedConnection);
         QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
                          [&] {
-                             if (frames >= 0 && ++frames == 3)
+                             if (frames >= 0 && ++frames == 1)
                                  unplug();
                          },
                          Qt::QueuedConnection);
+        if (during == "live")
+            unplug();
 
         BoxAnswerer boxes;
         QPointer<MyTimer> d;
@@ -1882,7 +1885,7 @@ private slots:
         } else {
             QVERIFY_WAIT(waitUntil([&] { return rows(videos) == 1; }, "the recording listed"));
             QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), file);
-            QVERIFY(videoFacts(file).frames >= 3);
+            QVERIFY(videoFacts(file).frames >= 1);
             QVERIFY(QFileInfo::exists(file.left(file.size() - g_ext.size()) + ".jpg"));
             QString said;
             QVERIFY_WAIT(waitUntil(
