@@ -4,7 +4,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QLocale>
 #include <QTranslator>
@@ -31,12 +30,8 @@ int main(int argc, char *argv[])
     const bool loaded = loadStartupTranslation(translator, settings,
                                                QCoreApplication::applicationDirPath(), systemLocale);
 
-    if constexpr (Flavour::Windows) {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < Flavour::StartupDelayMs)
-            QCoreApplication::processEvents();
-    }
+    if constexpr (Flavour::Windows)
+        waitHandlingEvents(Flavour::StartupDelayMs);
 
     MainWindow w;
     w.setLanguage(loaded, translator);

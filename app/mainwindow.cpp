@@ -602,6 +602,9 @@ void MainWindow::connectToCamera(int width, int height)
             Qt::QueuedConnection);
     connect(pt, SIGNAL(captureCutShort(QString, QString)), this, SLOT(VideoCaptureCutShort(QString, QString)),
             Qt::QueuedConnection);
+    connect(pt, SIGNAL(captureFailed(QString, QString)), this, SLOT(VideoCaptureFailed(QString, QString)),
+            Qt::QueuedConnection);
+    connect(pt, SIGNAL(cameraLost()), this, SLOT(doCameraLost()), Qt::QueuedConnection);
     connect(this, SIGNAL(startCapture(QString)), pt, SLOT(startAvi(QString)), Qt::QueuedConnection);
     connect(this, SIGNAL(stopCapture()), pt, SLOT(stopAvi()), Qt::QueuedConnection);
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
@@ -729,6 +732,48 @@ void MainWindow::disconnectCamera()
     }
     delete controller;
     controller = nullptr;
+}
+
+void MainWindow::finishRecording(int waitMs)
+{
+    if (!controller || !controller->processingThread)
+        return;
+    ProcessingThread *pt = controller->processingThread;
+    // Start and stop requests still on their way reach the engine first.
+    QCoreApplication::sendPostedEvents(pt, QEvent::MetaCall);
+    pt->finishRecording(waitMs);
+    // The reports are handled now, so the video is listed.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void MainWindow::doCameraLost()
+{
+    // Only the engine in use: a report of one already taken apart is stale.
+    if (!controller || (sender() && sender() != controller->processingThread))
+        return;
+    // The engine ended the recording under way. One started since gets no
+    // frame either: it is closed here, and starts still on their way to the
+    // engine go with it.
+    if (controller->processingThread)
+        controller->processingThread->finishRecording(0);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!controller)
+        return;
+    disconnectCamera();
+    // Their stills are not left behind.
+    for (const QString &still : qAsConst(pendingStills))
+        QFile::remove(still);
+    pendingStills.clear();
+    startsPending = 0;
+    recordingFile.clear();
+    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+    // No live picture: the capture commands, a timed series too, take nothing.
+    ui->frameLabel->setPixmap(QPixmap());
+    ui->actionVideo->setChecked(false);
+    showNoDeviceMessage();
+    cameraTimer->start(1500);
 }
 
 // ---- resolution menu
@@ -870,6 +915,7 @@ void MainWindow::doCaptureVideo(bool on)
         return;
     }
     ++startsPending;
+    pendingStills.insert(base + g_ext, still);
     emit startCapture(base + g_ext);
 }
 
@@ -877,6 +923,8 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     if (Status != CaptureStopped && startsPending > 0)
         --startsPending;
+    if (Status == CaptureStarted)
+        pendingStills.remove(aviFilename);
     if (Status != CaptureStopped && !recordingFile.isEmpty() && recordingFile != aviFilename) {
         // The engine closed the previous file, complete, before opening
         // (or failing to open) this one; it reports no stop for it.
@@ -889,8 +937,8 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     }
     recordingFile = Status == CaptureStarted ? aviFilename : QString();
     if (Status == CaptureFailed) {
+        // Told, with the reason, by the report that follows.
         ui->actionVideo->setChecked(false);
-        reportCaptureFailure(aviFilename, tr("The video file could not be created."));
         return;
     }
     if (Status != CaptureStopped) {
@@ -915,9 +963,25 @@ void MainWindow::VideoCaptureCutShort(QString aviFilename, QString reason)
 {
     // The stop report before this one listed what was written. The action
     // is left alone when a new recording is already on its way.
-    if (ui->actionVideo->isChecked() && recordingFile.isEmpty() && startsPending == 0)
+    const bool ended = recordingFile.isEmpty() && startsPending == 0;
+    if (ui->actionVideo->isChecked() && ended)
         ui->actionVideo->setChecked(false);
     reportCaptureFailure(aviFilename, tr("The recording was cut short: %1").arg(reason));
+    // A timed clip under way has ended with it.
+    if (ended && timerDialog)
+        timerDialog->clipCutShort();
+}
+
+void MainWindow::VideoCaptureFailed(QString aviFilename, QString reason)
+{
+    // The still made for it would be listed with no video.
+    const QString still = pendingStills.take(aviFilename);
+    if (!still.isEmpty() && !QFile::remove(still) && QFileInfo::exists(still))
+        qDebug() << "ERROR: Still" << still << "could not be removed.";
+    QString text = tr("The video file could not be created.");
+    if (!reason.isEmpty())
+        text += "\n" + reason;
+    reportCaptureFailure(aviFilename, text);
 }
 
 void MainWindow::doIconTimer()
@@ -945,7 +1009,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (ui->actionVideo->isChecked() && !pm.isNull() && iconTimer->isActive())
         emit stopCapture();
     event->accept();
+    // A timed series ends its clip as its dialog closes.
     QApplication::closeAllWindows();
+    // The recording ends here, listed, not when the engine is taken apart.
+    finishRecording(ProcessingThread::CameraLossMs);
 }
 
 void MainWindow::reportSettingsNotSaved()

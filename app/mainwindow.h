@@ -3,6 +3,7 @@
 #include "capture/camera.h"
 #include "capture/processingtypes.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -64,6 +65,8 @@ private slots:
     void doCaptureVideo(bool on);
     void VideoCaptureStatus(QString aviFilename, int Status);
     void VideoCaptureCutShort(QString aviFilename, QString reason);
+    void VideoCaptureFailed(QString aviFilename, QString reason);
+    void doCameraLost();
     void doIconTimer();
     void doShowDateTime(bool on);
 
@@ -93,6 +96,9 @@ private:
     void connectMySlots();
     void connectToCamera(int width, int height);
     void disconnectCamera();
+    // Ends a recording under way now, as at Stop, and handles its reports;
+    // waits up to waitMs for the engine to write its next frame.
+    void finishRecording(int waitMs);
     int deviceTypeCode();
     void showNoDeviceMessage();
     // A microscope there that would not open: why, over the live view.
@@ -145,6 +151,8 @@ private:
     // Recordings asked of the engine that it has not answered yet: a stop
     // in that time must still reach it.
     int startsPending = 0;
+    // Video file -> the still made for it, while its start is unanswered.
+    QHash<QString, QString> pendingStills;
     // The file the engine reported open; it closes it unreported when it
     // opens the next one.
     QString recordingFile;

@@ -262,6 +262,11 @@ bool MyTimer::takeFailureWarning()
     return true;
 }
 
+#if !ZANTREL_WINDOWS
+// zantrel_plus waits out the clip's length on the clock.
+void MyTimer::clipCutShort() {}
+#endif
+
 void MyTimer::reject()
 {
     close();

@@ -26,6 +26,9 @@ public:
     // True once per series: the first failure of a series is shown to the
     // user, the ones after it only counted.
     bool takeFailureWarning();
+    // The recording of the clip under way ended early (cut short): no more
+    // written video will be reported for it, so ZantrelPlus ends the clip.
+    void clipCutShort();
     // From the first capture on until the series ends.
     bool seriesRunning() const { return phase == Phase::Running; }
 

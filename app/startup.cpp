@@ -4,7 +4,9 @@
 #include "app/translationfile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 
 bool isLocaleCode(const QString &code)
@@ -32,4 +34,19 @@ bool loadStartupTranslation(QTranslator *translator, GlobelSettings *settings,
 void initZantrelResources()
 {
     Q_INIT_RESOURCE(zantrel);
+}
+
+void waitHandlingEvents(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Wakes the wait when no other event comes.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = ms; left > 0; left = ms - waited.elapsed()) {
+        if (!wake.isActive())
+            wake.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }

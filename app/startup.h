@@ -17,3 +17,7 @@ bool loadStartupTranslation(QTranslator *translator, GlobelSettings *settings,
 
 // Compiled-in pictures live in a static library: pull them in explicitly.
 void initZantrelResources();
+
+// Waits ms milliseconds while handling the application's events, asleep
+// whenever there are none.
+void waitHandlingEvents(int ms);

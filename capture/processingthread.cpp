@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -28,6 +29,9 @@ ProcessingThread::~ProcessingThread()
 
 void ProcessingThread::run()
 {
+    m_sinceDelivery.start();
+    m_nullLogged = false;
+    m_lossReported = false;
     for (;;) {
         m_stopMutex.lock();
         if (m_stopped)
@@ -42,14 +46,18 @@ void ProcessingThread::run()
             // While stopping, a missing frame is the wake-up sent by whoever
             // stops the loop.
             if (!stopRequested())
-                qDebug() << "ERROR: Processing thread received a NULL image.";
+                frameMissing(true);
             continue;
         }
         if (frame->empty()) {
             frame.reset();
+            frameMissing(false);
             QThread::msleep(16);
             continue;
         }
+        m_sinceDelivery.start();
+        m_nullLogged = false;
+        m_lossReported = false;
         processFrame(*frame);
         frame.reset();
         QThread::msleep(16);
@@ -57,6 +65,76 @@ void ProcessingThread::run()
     m_stopped = false;
     m_stopMutex.unlock();
     qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::frameMissing(bool null)
+{
+    // Said once per gap: a camera that is gone fails some 30 grabs a second.
+    if (null && !m_nullLogged) {
+        m_nullLogged = true;
+        qDebug() << "ERROR: Processing thread received a NULL image.";
+    }
+    if (m_lossReported || m_sinceDelivery.elapsed() < CameraLossMs)
+        return;
+    m_lossReported = true;
+    qDebug() << "ERROR: The camera stopped delivering frames.";
+    QString file;
+    QString failure;
+    {
+        QMutexLocker locker(&m_updateMutex);
+        m_recording = false;
+        if (m_writer) {
+            // The file keeps what was written; a stop would wait for a frame
+            // that does not come.
+            failure = tr("the microscope stopped sending pictures");
+            closeVideoFile(file, failure);
+        }
+    }
+    if (!file.isEmpty())
+        reportClosed(file, failure);
+    emit cameraLost();
+}
+
+void ProcessingThread::closeVideoFile(QString &file, QString &failure)
+{
+    file = m_videoFileName;
+    if (!m_writer->close()) {
+        qDebug() << "ERROR: Video file" << m_videoFileName << "could not be finished:" << m_writer->errorString();
+        if (failure.isEmpty())
+            failure = m_writer->errorString();
+    }
+    m_writer.reset();
+    m_writerClosed.wakeAll();
+}
+
+void ProcessingThread::reportClosed(const QString &file, const QString &failure)
+{
+    emit captureStatus(file, CaptureStopped);
+    if (!failure.isEmpty())
+        emit captureCutShort(file, failure);
+}
+
+bool ProcessingThread::finishRecording(int waitMs)
+{
+    QString file;
+    QString failure;
+    {
+        QMutexLocker locker(&m_updateMutex);
+        m_recording = false;
+        if (!m_writer)
+            return false;
+        // As at a stop: the loop writes its next frame and closes the file.
+        if (isRunning()) {
+            const QDeadlineTimer deadline(waitMs);
+            while (m_writer && !deadline.hasExpired())
+                m_writerClosed.wait(&m_updateMutex, deadline);
+        }
+        if (!m_writer)
+            return true;   // closed and reported by the loop
+        closeVideoFile(file, failure);
+    }
+    reportClosed(file, failure);
+    return true;
 }
 
 void ProcessingThread::processFrame(cv::Mat &frame)
@@ -143,16 +221,9 @@ void ProcessingThread::processFrame(cv::Mat &frame)
         ++m_framesWritten;
 #endif
         if (!m_recording) {
-            if (!m_writer->close()) {
-                qDebug() << "ERROR: Video file" << m_videoFileName << "could not be finished:"
-                         << m_writer->errorString();
-                if (failure.isEmpty())
-                    failure = m_writer->errorString();
-            }
-            m_writer.reset();
-            emit captureStatus(m_videoFileName, CaptureStopped);
-            if (!failure.isEmpty())
-                emit captureCutShort(m_videoFileName, failure);
+            QString file;
+            closeVideoFile(file, failure);
+            reportClosed(file, failure);
         }
     }
 }
@@ -289,6 +360,7 @@ void ProcessingThread::startVideoCapture(QString &fname)
         locker.unlock();
         qDebug() << "ERROR: Video writer could not be created for" << fname << ":" << writer->errorString();
         emit captureStatus(fname, CaptureFailed);
+        emit captureFailed(fname, writer->errorString());
         return;
     }
     m_writer = std::move(writer);

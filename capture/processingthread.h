@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QQueue>
+#include <QWaitCondition>
 #include <QString>
 #include <QThread>
 
@@ -23,8 +24,9 @@ class ImageBuffer;
 //   CaptureStopped (0): the recording's file was closed and is complete.
 //   CaptureFailed (-1): startAvi could not create a video writer for the
 //     file named (the requested name); nothing is recorded, recording stays
-//     off and no state 0 follows. A window shows the user the failure and
-//     leaves its recording indicator off. Emitted on the GUI thread, from
+//     off and no state 0 follows; captureFailed follows with the reason. A
+//     window shows the user the failure and leaves its recording indicator
+//     off. Emitted on the GUI thread, from
 //     startAvi, like state 1. A handler that takes any state other than 0
 //     for a start must test for CaptureFailed first.
 enum CaptureState {
@@ -71,6 +73,16 @@ public:
     // place.
     void processFrame(cv::Mat &frame);
 
+    // GUI thread, for a window that goes away: ends the recording as stopAvi
+    // does and waits up to waitMs for the loop to write its next frame and
+    // close the file; closes it here when no frame comes in that time. The
+    // file's CaptureStopped report (and captureCutShort) is emitted before
+    // this returns. False when no file was open.
+    bool finishRecording(int waitMs);
+
+    // How long the camera may deliver nothing before it counts as lost.
+    static constexpr int CameraLossMs = 1000;
+
 signals:
     void newFrame(const QImage &frame);
     void captureStatus(QString file, int state);
@@ -78,6 +90,13 @@ signals:
     // not be written (disk full, a frame of another size): the file keeps
     // what was written before. Follows that file's CaptureStopped report.
     void captureCutShort(QString file, QString reason);
+    // The camera has delivered nothing for CameraLossMs (unplugged, read
+    // errors). A recording was ended first, reported as cut short. Emitted
+    // once per loss; the owner takes the engine apart.
+    void cameraLost();
+    // startAvi could not create the file; reason is the writer's. Follows
+    // the CaptureFailed report.
+    void captureFailed(QString file, QString reason);
 #if ZANTREL_WINDOWS
     // Seconds of video written before the frame just written.
     void videoTime(double seconds);
@@ -97,6 +116,12 @@ private:
     void startVideoCapture(QString &fname);
     bool stopRequested();
     void applySteps(cv::Mat &image);
+    // A grab that delivered nothing: after CameraLossMs of them, the loss.
+    void frameMissing(bool null);
+    // Under m_updateMutex: closes the open file; file, and the reason it was
+    // cut short (empty: it was not), go to the reports.
+    void closeVideoFile(QString &file, QString &failure);
+    void reportClosed(const QString &file, const QString &failure);
 
     ImageBuffer *m_imageBuffer;            // not owned
     QMutex m_stopMutex;
@@ -114,6 +139,9 @@ private:
     QByteArray m_overlayText;
     QElapsedTimer m_loopTimer;
     int m_loopTime = 0;
+    QElapsedTimer m_sinceDelivery;         // since the last frame, or the loop's start
+    bool m_nullLogged = false;             // the missing frames of this gap were logged
+    bool m_lossReported = false;
 
     QMutex m_updateMutex;                  // guards everything below
     FrameRateAverage m_fps;
@@ -125,6 +153,7 @@ private:
     QString m_videoFileName;
     bool m_recording = false;
     std::unique_ptr<VideoWriter> m_writer; // null while no file is open
+    QWaitCondition m_writerClosed;         // the loop closed the file
 #if ZANTREL_WINDOWS
     unsigned int m_framesWritten = 0;
     int m_writerFps = 0;                   // the writer's rate as a whole number

@@ -714,6 +714,13 @@ Bitte prüfen Sie, ob die Plugins für Mediendienste installiert sind.</translat
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>das Mikroskop hat keine Bilder mehr gesendet</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

@@ -714,6 +714,13 @@ Please check the media service plugins are installed.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>the microscope stopped sending pictures</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

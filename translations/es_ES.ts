@@ -714,6 +714,13 @@ Compruebe que los complementos de servicios multimedia estén instalados.</trans
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>el microscopio dejó de enviar imágenes</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

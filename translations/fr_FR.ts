@@ -714,6 +714,13 @@ Vérifiez que les plugins de service multimédia sont installés.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>le microscope a cessé d&apos;envoyer des images</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

@@ -714,6 +714,13 @@ Verificare che i plugin dei servizi multimediali siano installati.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>il microscopio ha smesso di inviare immagini</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

@@ -713,6 +713,13 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>顕微鏡からの画像が途絶えました</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

@@ -714,6 +714,13 @@ Controleer of de plug-ins voor mediaservices zijn geïnstalleerd.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>de microscoop stuurt geen beelden meer</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

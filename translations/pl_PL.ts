@@ -715,6 +715,13 @@ Sprawdź, czy wtyczki usług multimedialnych są zainstalowane.</translation>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>mikroskop przestał wysyłać obrazy</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

@@ -714,6 +714,13 @@ Verifique se os plugins de serviços multimédia estão instalados.</translation
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>o microscópio deixou de enviar imagens</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

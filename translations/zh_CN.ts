@@ -713,6 +713,13 @@ Please check the media service plugins are installed.</source>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>the microscope stopped sending pictures</source>
+        <translation>显微镜已停止发送图像</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Omvika Pro</source>

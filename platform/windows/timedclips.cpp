@@ -25,6 +25,14 @@ void MyTimer::videoTime(double times)
     }
 }
 
+void MyTimer::clipCutShort()
+{
+    if (!clipUnderWay)
+        return;
+    clipUnderWay = false;
+    emit endAviWrite();
+}
+
 void MyTimer::endAvi()
 {
     ++captureCount;

@@ -13,9 +13,11 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "gallery/thumbnailicon.h"
+#include "tests/capture/logcapture.h"
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/sysfsfixture.h"
 #include "tests/support/testmain.h"
+#include "tests/support/timedwait.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -58,6 +60,7 @@
 #include <sys/resource.h>
 
 Q_DECLARE_METATYPE(CameraOpenError)
+
 
 // Answers every message box that comes up while it lives and keeps
 // "title|text" of each.
@@ -315,9 +318,16 @@ class MainWindowTest : public QObject
         return script;
     }
 
-    bool waitForFrame(MainWindow &w)
+    using Waited = TimedWait::Waited;
+    template <typename Condition>
+    static Waited waitUntil(Condition done, const QString &what, int limit = engineWait)
     {
-        return QTest::qWaitFor([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, engineWait);
+        return TimedWait::until(done, what, limit);
+    }
+
+    Waited waitForFrame(MainWindow &w)
+    {
+        return waitUntil([&] { return !live(w)->pixmap(Qt::ReturnByValue).isNull(); }, "a live picture");
     }
 
     void shot(MainWindow &w, const QString &name)
@@ -328,13 +338,16 @@ class MainWindowTest : public QObject
     // Waits until the processing loop has handed on a few more frames; each
     // pass writes its frame before the next one is handed on, so a recording
     // then holds frames whatever the machine's pace.
-    static bool waitForMoreFrames(MainWindow &w, int count = 3)
+    static Waited waitForMoreFrames(MainWindow &w, int count = 3)
     {
         int seen = 0;
         QObject context;
         QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
                          [&seen] { ++seen; }, Qt::QueuedConnection);
-        return QTest::qWaitFor([&] { return seen >= count; }, engineWait);
+        Waited waited = waitUntil([&] { return seen >= count; }, QString("%1 more frames").arg(count));
+        if (!waited)
+            waited.message += QString(", %1 came").arg(seen);
+        return waited;
     }
 
     static QByteArray readAll(const QString &path)
@@ -656,7 +669,7 @@ private slots:
         QVERIFY(!action(w, "action1280_1024")->isVisible());
         QVERIFY(w.cameraTimer->isActive());
 
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QCOMPARE(w.sizeLabel->text(), sizeText(firstSize()));
         tick(w);
         QVERIFY(!w.cameraTimer->isActive());
@@ -723,7 +736,7 @@ private slots:
         QVERIFY(!w.messageLabel->isVisible());
         for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
             QVERIFY2(action(w, name)->isEnabled(), name);
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
     }
 
     void frameSizeChoice_data()
@@ -789,7 +802,7 @@ private slots:
             // The size the camera really gives is what the next start asks for.
             QCOMPARE(settings()->videoSize, asked);
         }
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QCOMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), asked);
     }
 
@@ -835,7 +848,7 @@ private slots:
         QFETCH(double, factor);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         PhotoView *photos = gallery(w, "PhotolistView");
         const int before = rows(photos);
 
@@ -878,7 +891,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         w.magLineEdit->setText("2");
         action(w, "actionPhoto")->trigger();
         PhotoView *photos = gallery(w, "PhotolistView");
@@ -966,7 +979,7 @@ private slots:
         QFETCH(QString, said);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QFile blocker(m_folders->path() + "/plain-file");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -991,7 +1004,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QAction *video = action(w, "actionVideo");
         PhotoView *videos = gallery(w, "VideolistView");
         const int before = rows(videos);
@@ -1001,7 +1014,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
         QTRY_VERIFY_WITH_TIMEOUT(video->icon().pixmap(32).toImage() != normalIcon, engineWait);
         shot(w, "recording");
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         QCOMPARE(rows(videos), before);
 
         video->setChecked(false);
@@ -1039,42 +1052,63 @@ private slots:
 
     void videoCannotStart_data()
     {
-        QTest::addColumn<bool>("stillFails");
-        QTest::newRow("still cannot be written") << true;
-        QTest::newRow("engine cannot create the video") << false;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");   // what the warning must say besides the file
+        QTest::newRow("still cannot be written") << "still" << "";
+        QTest::newRow("no writer knows the extension") << "extension" << "no video container for this file name";
+        // H.264 wants even sizes; MPEG-4 part 2 at most 13 bits.
+        const QSize refused = Flavour::Windows ? QSize(8200, 16) : QSize(641, 480);
+        QTest::newRow("a frame size the encoder refuses")
+            << "size" << QString("the encoder refused %1 x %2").arg(refused.width()).arg(refused.height());
     }
 
+    // The user hears why, and the still made for the recording goes again:
+    // each retry would leave another.
     void videoCannotStart()
     {
-        QFETCH(bool, stillFails);
-        auto rig = liveRig();
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        CameraScript script;
+        if (how == "size") {
+            script.size = Flavour::Windows ? QSize(8200, 16) : QSize(641, 480);
+            script.honoursSizeRequests = false;
+        }
+        auto rig = liveRig(script);
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QAction *video = action(w, "actionVideo");
         PhotoView *videos = gallery(w, "VideolistView");
         const int before = rows(videos);
         QSignalSpy starts(&w, &MainWindow::startCapture);
-        // No writer knows the extension of the second row: the engine refuses the file.
         struct RestoreExt
         {
             QString ext;
             ~RestoreExt() { g_ext = ext; }
         } restore{g_ext};
-        if (stillFails)
+        if (how == "still")
             settings()->videoDir = "/proc/self";
-        else
+        else if (how == "extension")
             g_ext = ".no-such-format";
 
         BoxAnswerer boxes;
-        video->setChecked(true);
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.seen.size(), 1, engineWait);
-        QCOMPARE(starts.size(), stillFails ? 0 : 1);
-        QVERIFY2(boxes.seen.first().contains(stillFails ? ".jpg" : g_ext), qPrintable(boxes.seen.first()));
-        QVERIFY(!video->isChecked());
-        QVERIFY(waitForMoreFrames(w));
-        QVERIFY(!w.iconTimer->isActive());
-        QCOMPARE(boxes.seen.size(), 1);
-        QCOMPARE(rows(videos), before);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            video->setChecked(true);
+            QVERIFY_WAIT(waitUntil([&] { return boxes.seen.size() == attempt; }, "the warning"));
+            QCOMPARE(starts.size(), how == "still" ? 0 : attempt);
+            const QString said = boxes.seen.last();
+            QVERIFY2(said.contains(how == "still" ? ".jpg" : g_ext), qPrintable(said));
+            if (how != "still") {
+                QVERIFY2(said.contains("The video file could not be created.") && said.contains(reason),
+                         qPrintable(said));
+            }
+            QVERIFY(!video->isChecked());
+            QVERIFY_WAIT(waitForMoreFrames(w));
+            QVERIFY(!w.iconTimer->isActive());
+            QCOMPARE(boxes.seen.size(), attempt);
+            QCOMPARE(rows(videos), before);
+            if (how != "still")
+                QCOMPARE(namesIn(settings()->videoDir), QStringList());
+        }
     }
 
     // A recording the engine must end early (here the camera's frames change
@@ -1085,7 +1119,7 @@ private slots:
         auto shrink = std::make_shared<std::atomic<bool>>(false);
         auto rig = liveRig(shrinkingCamera(shrink));
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QAction *video = action(w, "actionVideo");
         PhotoView *videos = gallery(w, "VideolistView");
         const int before = rows(videos);
@@ -1093,7 +1127,7 @@ private slots:
         BoxAnswerer boxes;
         video->setChecked(true);
         QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         const QStringList names = filesIn(settings()->videoDir, "*" + g_ext);
         QCOMPARE(names.size(), 1);
         const QString file = QDir(settings()->videoDir).filePath(names.first());
@@ -1112,7 +1146,7 @@ private slots:
         QVERIFY(decodable(file));
 
         // Said once; the live view goes on at the new size.
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(rows(videos), before + 1);
         QCOMPARE(live(w)->pixmap(Qt::ReturnByValue).size(), QSize(320, 240));
@@ -1283,7 +1317,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         PhotoView *photos = gallery(w, "PhotolistView");
         const int before = rows(photos);
         QPointer<MyTimer> d = openTimer(w);
@@ -1345,7 +1379,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QPointer<MyTimer> d = openTimer(w);
         plan(d, false, 2500, 1, 10, 1);
         press(d, "startButton");
@@ -1372,7 +1406,7 @@ private slots:
         taken.replace("{ext}", g_ext);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         const QString dir = video ? settings()->videoDir : settings()->photoDir;
         QVERIFY(QDir().mkpath(dir));
         // The names of the next three seconds are taken.
@@ -1388,7 +1422,7 @@ private slots:
         if (video) {
             action(w, "actionVideo")->setChecked(true);
             QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
-            QVERIFY(waitForMoreFrames(w));
+            QVERIFY_WAIT(waitForMoreFrames(w));
             action(w, "actionVideo")->setChecked(false);
             QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
         } else {
@@ -1432,7 +1466,7 @@ private slots:
         QFETCH(int, clip);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QPointer<MyTimer> d = openTimer(w);
         CountWatcher counts(d);
         plan(d, video, 2500, 0, clip, total);
@@ -1457,7 +1491,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         PhotoView *photos = gallery(w, "PhotolistView");
         QPointer<MyTimer> d = openTimer(w);
         CountWatcher counts(d);
@@ -1472,7 +1506,7 @@ private slots:
         QCOMPARE(counts.counts().first(), 1);
         QCOMPARE(rows(photos), taken);
         QCOMPARE(filesIn(settings()->photoDir, "*.jpg").size(), taken);
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         QCOMPARE(rows(photos), taken);
         d->close();
     }
@@ -1490,7 +1524,7 @@ private slots:
         QFETCH(int, interval);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         PhotoView *videos = gallery(w, "VideolistView");
         QPointer<MyTimer> d = openTimer(w);
         CountWatcher counts(d);
@@ -1605,7 +1639,7 @@ private slots:
         QFETCH(QString, how);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QPointer<MyTimer> d = openTimer(w);
         plan(d, true, 2500, 1, 30, 3);
         QSignalSpy starts(&w, &MainWindow::startCapture);
@@ -1632,17 +1666,22 @@ private slots:
             },
             Qt::QueuedConnection);
         press(d, "startButton");
-        QTRY_COMPARE_WITH_TIMEOUT(stopsRightAfter, 1, engineWait);
-        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
+        QVERIFY_WAIT(waitUntil([&] { return stopsRightAfter == 1; }, "the clip's end, once"));
+        QVERIFY_WAIT(waitUntil([&] { return rows(gallery(w, "VideolistView")) == 1; }, "the clip listed"));
+        QVERIFY_WAIT(waitUntil([&] { return !w.iconTimer->isActive(); }, "the stop report"));
         if (how == "stop") {
             QVERIFY(idleRightAfter);
             QVERIFY(d);
+            // Nothing left to start a further clip.
+            for (QTimer *t : d->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY(!t->isActive());
         } else {
-            QTRY_VERIFY(d.isNull());
+            QVERIFY_WAIT(waitUntil([&] { return d.isNull(); }, "the dialog gone"));
         }
-        // Longer than an interval: no further clip.
-        QVERIFY(waitForMoreFrames(w, 60));
+        // No further clip one interval on. The clock decides when it would
+        // come, not the frame rate, which a loaded machine can bring down to
+        // a few frames a second.
+        QTest::qWait(2 * 1000);
         QCOMPARE(starts.size(), 1);
         QCOMPARE(stops.size(), 1);
         if (d)
@@ -1656,7 +1695,7 @@ private slots:
         auto shrink = std::make_shared<std::atomic<bool>>(false);
         auto rig = liveRig(shrinkingCamera(shrink));
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QPointer<MyTimer> d = openTimer(w);
         plan(d, true, 1500, 0, 2, 2);
         QSignalSpy starts(&w, &MainWindow::startCapture);
@@ -1676,21 +1715,21 @@ private slots:
         press(d, "startButton");
 
         QPointer<QMessageBox> box;
-        QTRY_VERIFY_WITH_TIMEOUT((box = w.findChild<QMessageBox *>()) && box->isVisible(), engineWait);
+        QVERIFY_WAIT(waitUntil([&] { return (box = w.findChild<QMessageBox *>()) && box->isVisible(); },
+                               "the warning"));
         QVERIFY2(box->text().contains(QDir::toNativeSeparators(file)) && box->text().contains("cut short"),
                  qPrintable(box->text()));
-        QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 1, engineWait);
-        if constexpr (!Flavour::Windows) {
-            // The second clip is taken, at the new size, with the box still up.
-            QTRY_COMPARE_WITH_TIMEOUT(starts.size(), 2, engineWait);
-            QVERIFY(box && box->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), engineWait);
-            QTRY_COMPARE_WITH_TIMEOUT(rows(gallery(w, "VideolistView")), 2, engineWait);
-            QCOMPARE(w.findChildren<QMessageBox *>().size(), 1);
-        } else {
-            QCOMPARE(part<QLabel>(d, "missedLabel")->text(), QString("1 missed"));
-            d->close();
-        }
+        QVERIFY(d);
+        QCOMPARE(part<QLabel>(d, "missedLabel")->text(), QString("1 missed"));
+        QVERIFY_WAIT(waitUntil([&] { return rows(gallery(w, "VideolistView")) == 1; }, "the first clip listed"));
+        // The second clip is taken, at the new size, with the box still up;
+        // ZantrelPlus, which waits for written video, ended the first clip
+        // with its recording.
+        QVERIFY_WAIT(waitUntil([&] { return starts.size() == 2; }, "the second clip"));
+        QVERIFY(box && box->isVisible());
+        QVERIFY_WAIT(waitUntil([&] { return d.isNull(); }, "the series' end"));
+        QVERIFY_WAIT(waitUntil([&] { return rows(gallery(w, "VideolistView")) == 2; }, "the second clip listed"));
+        QCOMPARE(w.findChildren<QMessageBox *>().size(), 1);
         box->close();
     }
 
@@ -1711,7 +1750,7 @@ private slots:
         auto rig = liveRig(script);
         MainWindow &w = *rig->window;
         if (livePicture) {
-            QVERIFY(waitForFrame(w));
+            QVERIFY_WAIT(waitForFrame(w));
             settings()->photoDir = "/proc/self";
         }
         QPointer<MyTimer> d = openTimer(w);
@@ -1795,27 +1834,71 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!showsDateTime(w), engineWait);
     }
 
+    void closeDuringRecording_data()
+    {
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("recording") << false;
+        QTest::newRow("timed clip") << true;
+    }
+
+    // The recording ends as at Stop before the program ends: the file is
+    // complete and listed, with its still, in the video gallery's list file.
     void closeDuringRecording()
     {
+        QFETCH(bool, timed);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
-        action(w, "actionVideo")->setChecked(true);
-        QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
-        QString file;
-        {
-            QDir dir(settings()->videoDir);
-            const QStringList names = dir.entryList({"*" + g_ext}, QDir::Files);
-            QCOMPARE(names.size(), 1);
-            file = dir.filePath(names.first());
-        }
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForFrame(w));
         settings()->language = "de_DE";
+        QString file;
+        // As the program ends: the event loop is left and the window
+        // destroyed, without handling another event.
+        auto closeAndEnd = [&rig] {
+            QVERIFY(rig->window->close());
+            rig->window.reset();
+        };
+        QObject context;
+        if (timed) {
+            QPointer<MyTimer> d = openTimer(w);
+            plan(d, true, 1500, 1, 30, 3);
+            // After a few frames of the first clip; zantrel_plus records it
+            // inside the dialog's tick, so this closes from within the clip.
+            int frames = -1;
+            QObject::connect(w.controller->processingThread, &ProcessingThread::captureStatus, &context,
+                             [&](QString name, int state) {
+                                 if (state == CaptureStarted && file.isEmpty()) {
+                                     file = name;
+                                     frames = 0;
+                                 }
+                             },
+                             Qt::QueuedConnection);
+            QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
+                             [&] {
+                                 if (frames >= 0 && ++frames == 3 && rig->window)
+                                     closeAndEnd();
+                             },
+                             Qt::QueuedConnection);
+            press(d, "startButton");
+            QVERIFY_WAIT(waitUntil([&] { return !rig->window; }, "the window closed during the clip"));
+        } else {
+            action(w, "actionVideo")->setChecked(true);
+            QVERIFY_WAIT(waitUntil([&] { return w.iconTimer->isActive(); }, "the start report"));
+            const QStringList names = filesIn(settings()->videoDir, "*" + g_ext);
+            QCOMPARE(names.size(), 1);
+            file = QDir(settings()->videoDir).filePath(names.first());
+            QVERIFY_WAIT(waitForMoreFrames(w));
+            closeAndEnd();
+        }
 
-        QVERIFY(w.close());
-        rig->window.reset(); // takes the engine apart
+        QVERIFY(videoFacts(file).frames >= 3);
+        const QString still = file.left(file.size() - g_ext.size()) + ".jpg";
+        QVERIFY(QFileInfo::exists(still));
+        // The next start finds it in the gallery.
+        MainWindow next;
+        PhotoView *videos = gallery(next, "VideolistView");
+        QCOMPARE(rows(videos), 1);
+        QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), file);
 
-        QVERIFY(decodable(file));
         QSettings store(QSettings::NativeFormat, QSettings::UserScope, Flavour::AppName, "Settings");
         QStringList keys = store.allKeys();
         keys.sort();
@@ -1825,11 +1908,130 @@ private slots:
         QCOMPARE(store.value("Language").toString(), QString("de_DE"));
     }
 
+    void cameraLost_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::newRow("live view") << "live";
+        QTest::newRow("recording") << "recording";
+        QTest::newRow("timed clip") << "clip";
+    }
+
+    // The microscope is unplugged. After about a second without pictures a
+    // recording ends, complete and listed, and the user hears why; the
+    // engine goes, the window says there is no microscope and looks for it
+    // again, and takes it up when it is back.
+    void cameraLost()
+    {
+        QFETCH(QString, during);
+        auto rig = liveRig();
+        MainWindow &w = *rig->window;
+        QVERIFY_WAIT(waitForFrame(w));
+        QAction *video = action(w, "actionVideo");
+        PhotoView *videos = gallery(w, "VideolistView");
+        LogCapture log;
+
+        // Unplugged once the recording holds a frame (at once for the live
+        // view): few frames, since a loaded machine starves the capture
+        // thread. zantrel_plus records a timed clip inside the dialog's
+        // tick, so this acts from within it.
+        QString file;
+        int frames = -1;
+        auto unplug = [&rig] {
+            rig->sys.removeUsbDevice("1-2");
+            rig->camera->unplugged = true;
+        };
+        QObject context;
+        QObject::connect(w.controller->processingThread, &ProcessingThread::captureStatus, &context,
+                         [&](QString name, int state) {
+                             if (state == CaptureStarted && file.isEmpty()) {
+                                 file = name;
+                                 frames = 0;
+                             }
+                         },
+                         Qt::QueuedConnection);
+        QObject::connect(w.controller->processingThread, &ProcessingThread::newFrame, &context,
+                         [&] {
+                             if (frames >= 0 && ++frames == 1)
+                                 unplug();
+                         },
+                         Qt::QueuedConnection);
+        if (during == "live")
+            unplug();
+
+        BoxAnswerer boxes;
+        QPointer<MyTimer> d;
+        std::unique_ptr<CountWatcher> counts;
+        if (during == "recording") {
+            video->setChecked(true);
+        } else if (during == "clip") {
+            d = openTimer(w);
+            counts = std::make_unique<CountWatcher>(d);
+            // Clips of 3 s, 2 s apart: zantrel_plus hands control back between them.
+            plan(d, true, 1500, 2, 3, 3);
+            press(d, "startButton");
+        }
+
+        QVERIFY_WAIT(waitUntil([&] { return !w.controller; }, "the engine dropped"));
+        QVERIFY(w.cameraTimer->isActive());
+        QVERIFY(w.messageLabel->isVisible());
+        QVERIFY(w.messageLabel->text().startsWith("No device detected"));
+        QVERIFY(live(w)->pixmap(Qt::ReturnByValue).isNull());
+        for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+            QVERIFY2(!action(w, name)->isEnabled(), name);
+        QVERIFY(!video->isChecked());
+        QVERIFY(!w.iconTimer->isActive());
+        shot(w, "camera-lost-" + during);
+
+        if (during == "live") {
+            QCOMPARE(rows(videos), 0);
+        } else {
+            QVERIFY_WAIT(waitUntil([&] { return rows(videos) == 1; }, "the recording listed"));
+            QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), file);
+            QVERIFY(videoFacts(file).frames >= 1);
+            QVERIFY(QFileInfo::exists(file.left(file.size() - g_ext.size()) + ".jpg"));
+            QString said;
+            QVERIFY_WAIT(waitUntil(
+                [&] {
+                    if (!boxes.seen.isEmpty())
+                        said = boxes.seen.first();
+                    else if (QMessageBox *box = w.findChild<QMessageBox *>())
+                        said = box->windowTitle() + "|" + box->text();
+                    return !said.isEmpty();
+                },
+                "the warning"));
+            QVERIFY2(said.contains(QDir::toNativeSeparators(file)) && said.contains("cut short")
+                         && said.contains("the microscope stopped sending pictures"),
+                     qPrintable(said));
+        }
+        if (during == "clip") {
+            // The clip ended with the recording and counts as missed; the
+            // series goes on to its next clip, which has no live picture.
+            QVERIFY(d);
+            QVERIFY_WAIT(waitUntil([&] { return counts->counts().contains(2); }, "the second clip"));
+            QVERIFY(part<QLabel>(d, "missedLabel")->text().endsWith(" missed"));
+            QVERIFY(part<QLabel>(d, "missedLabel")->text().split(' ').first().toInt() >= 1);
+            d->close();
+            QVERIFY_WAIT(waitUntil([&] { return d.isNull(); }, "the dialog gone"));
+        }
+        // Said once, not with every grab that failed.
+        QCOMPARE(log.count("ERROR: The camera stopped delivering frames."), 1);
+        QVERIFY(log.count("ERROR: Processing thread received a NULL image.") <= 1);
+
+        // Plugged in again: the next polling tick takes it up.
+        plugIn(*rig);
+        rig->camera->unplugged = false;
+        QVERIFY_WAIT(waitUntil([&] { return w.controller != nullptr; }, "the microscope taken up again"));
+        QVERIFY_WAIT(waitForFrame(w));
+        QVERIFY(!w.messageLabel->isVisible());
+        QVERIFY(video->isEnabled());
+        QCOMPARE(rows(videos), during == "live" ? 0 : 1);
+    }
+
     void resolutionMenu()
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         QAction *hd = action(w, "action1280_720");
         hd->trigger();
         QVERIFY(hd->isChecked());
@@ -1854,7 +2056,7 @@ private slots:
         script.honoursSizeRequests = false;
         auto rig = liveRig(script);
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         action(w, "action1280_720")->trigger();
         if constexpr (Flavour::Windows) {
             // The camera's own answer is shown and kept at once.
@@ -1966,7 +2168,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         const QString frameSize = sizeText(firstSize());
         QCOMPARE(w.sizeLabel->text(), frameSize);
         QVERIFY(QDir().mkpath(settings()->photoDir));
@@ -1998,7 +2200,7 @@ private slots:
         QCOMPARE(hover->pixmap(Qt::ReturnByValue).cacheKey(), shown);
         QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
         // Frames go on; the size label keeps the picture's size.
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         QCOMPARE(w.sizeLabel->text(), QString("2000*1500"));
         shot(w, "hover");
 
@@ -2012,7 +2214,7 @@ private slots:
         pointerLeaves(photos);
         QVERIFY(!hover->isVisible());
         QCOMPARE(w.sizeLabel->text(), frameSize);
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         QCOMPARE(w.sizeLabel->text(), frameSize);
 
         // Back on the first entry after leaving: read afresh.
@@ -2074,7 +2276,7 @@ private slots:
         QFETCH(bool, deleted);
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         const QString frameSize = sizeText(firstSize());
         QVERIFY(QDir().mkpath(settings()->photoDir));
         const QString good = writePicture(settings()->photoDir + "/good.jpg", QSize(64, 48), Qt::red);
@@ -2227,7 +2429,7 @@ private slots:
     {
         auto rig = liveRig();
         MainWindow &w = *rig->window;
-        QVERIFY(waitForFrame(w));
+        QVERIFY_WAIT(waitForFrame(w));
         PhotoView *photos = gallery(w, "PhotolistView");
         PhotoView *videos = gallery(w, "VideolistView");
         action(w, "actionPhoto")->trigger();
@@ -2250,7 +2452,7 @@ private slots:
         QAction *video = action(w, "actionVideo");
         video->setChecked(true);
         QTRY_VERIFY_WITH_TIMEOUT(w.iconTimer->isActive(), engineWait);
-        QVERIFY(waitForMoreFrames(w));
+        QVERIFY_WAIT(waitForMoreFrames(w));
         video->setChecked(false);
         QTRY_VERIFY_WITH_TIMEOUT(!w.iconTimer->isActive(), engineWait);
         const QFileInfo recorded(videos->photos().last()->fullPath);

@@ -5,17 +5,27 @@
 #include "tests/support/testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <sys/stat.h>
+#include <ctime>
 
 class StartupTest : public QObject
 {
     Q_OBJECT
+
+    static qint64 threadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    }
 
     // A folder standing in for the executable's folder, holding the given
     // translations as the build made them.
@@ -229,6 +239,31 @@ private slots:
     {
         QFETCH(QString, code);
         QTEST(isLocaleCode(code), "ok");
+    }
+
+    // ZantrelPlus waits before building its main window: events are handled
+    // meanwhile, and the wait sleeps instead of keeping a core busy.
+    void startupWait()
+    {
+        if constexpr (Flavour::Windows)
+            QCOMPARE(Flavour::StartupDelayMs, 2000);
+        const int ms = Flavour::Windows ? Flavour::StartupDelayMs : 1000;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(100);
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 cpuBefore = threadCpuMs();
+        waitHandlingEvents(ms);
+        const qint64 cpu = threadCpuMs() - cpuBefore;
+        const qint64 took = clock.elapsed();
+        const QString facts = QString("waited %1 ms, %2 ms of processor time, %3 timer events")
+                                  .arg(took).arg(cpu).arg(ticks);
+        QVERIFY2(took >= ms, qPrintable(facts));
+        QVERIFY2(ticks >= 1, qPrintable(facts));
+        // Polling would take about the whole wait.
+        QVERIFY2(cpu < ms / 10, qPrintable(facts));
     }
 
     void mainWindowShows()

@@ -9,6 +9,7 @@
 #include "tests/capture/matcounter.h"
 #include "tests/support/scriptedcamera.h"
 #include "tests/support/testmain.h"
+#include "tests/support/timedwait.h"
 
 #include <opencv2/videoio.hpp>
 

@@ -5,16 +5,22 @@
 #include "tests/capture/enginewait.h"
 #include "tests/capture/logcapture.h"
 #include "tests/support/testmain.h"
+#include "tests/support/timedwait.h"
 
 #include <opencv2/videoio.hpp>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -155,6 +161,9 @@ private slots:
     void fullDiskEndsRecording();
     void cutShortRecordingSaysWhy_data();
     void cutShortRecordingSaysWhy();
+    void cameraLossEndsRecording_data();
+    void cameraLossEndsRecording();
+    void finishRecordingForAWindowThatGoes();
     void readByStandardTools_data();
     void readByStandardTools();
 #if ZANTREL_WINDOWS
@@ -612,6 +621,110 @@ void TestProcessing::cutShortRecordingSaysWhy()
     QCOMPARE(rig.statuses[3], qMakePair(next, int(CaptureStopped)));
     QCOMPARE(rig.cutShort.size(), 1);
     QCOMPARE(decode(next).frames, 1);
+}
+
+void TestProcessing::cameraLossEndsRecording_data()
+{
+    QTest::addColumn<bool>("nullEntries");
+    QTest::newRow("failed grabs (zantrel_plus)") << true;
+    QTest::newRow("empty frames (ZantrelPlus)") << false;
+}
+
+// A camera that delivers nothing for a second ends the recording, which
+// keeps what was written, and is reported lost: once, in the log too.
+void TestProcessing::cameraLossEndsRecording()
+{
+    QFETCH(bool, nullEntries);
+    Rig rig(320, 240);
+    QSignalSpy lost(&rig.thread, &ProcessingThread::cameraLost);
+    const QString name = file("lost");
+    rig.thread.startAvi(name);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(rig.process(uniform(320, 240)));
+    LogCapture log;
+    cv::Mat empty;
+    auto missing = [&] {
+        rig.buffer.addFrame(nullEntries ? nullptr : &empty);
+        QTest::qWait(30);   // the capture thread's pace
+    };
+    // A grab or two that failed is no loss.
+    missing();
+    missing();
+    QVERIFY(rig.process(uniform(320, 240)));
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(rig.statuses.size(), 1);
+
+    QElapsedTimer gap;
+    gap.start();
+    while (lost.isEmpty() && gap.elapsed() < EngineWait)
+        missing();
+    QCOMPARE(lost.size(), 1);
+    QVERIFY2(gap.elapsed() >= ProcessingThread::CameraLossMs, qPrintable(QString::number(gap.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.cutShort.size(), 1, EngineWait);
+    QCOMPARE(rig.statuses.size(), 2);
+    QCOMPARE(rig.statuses[1], qMakePair(name, int(CaptureStopped)));
+    QCOMPARE(rig.cutShort[0], qMakePair(name, QString("the microscope stopped sending pictures")));
+    QCOMPARE(decode(name).frames, 4);
+
+    // However long it lasts.
+    for (int i = 0; i < 10; ++i)
+        missing();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(log.count("ERROR: The camera stopped delivering frames."), 1);
+    // One line per gap, not one per grab.
+    QCOMPARE(log.count("ERROR: Processing thread received a NULL image."), nullEntries ? 2 : 0);
+
+    // Back again: live pictures, and a new loss would be told.
+    QVERIFY(rig.process(uniform(320, 240)));
+    QCOMPARE(rig.statuses.size(), 2);
+}
+
+// A window that goes ends its recording as Stop does: the next frame is
+// written and the file closed and reported before finishRecording returns;
+// without frames the file is closed once the wait is over.
+void TestProcessing::finishRecordingForAWindowThatGoes()
+{
+    Rig rig(320, 240);
+    const QString flowing = file("flowing");
+    rig.thread.startAvi(flowing);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(rig.process(uniform(320, 240)));
+    std::atomic<bool> delivering{true};
+    std::thread camera([&] {
+        const cv::Mat frame = uniform(320, 240);
+        while (delivering) {
+            rig.buffer.addFrame(&frame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool finished = rig.thread.finishRecording(EngineWait);
+    const qint64 took = clock.elapsed();
+    delivering = false;
+    camera.join();
+    QVERIFY(finished);
+    QVERIFY2(took < EngineWait, qPrintable(QString::number(took)));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
+    QCOMPARE(rig.statuses[1], qMakePair(flowing, int(CaptureStopped)));
+    QVERIFY(decode(flowing).frames >= 3);
+
+    // No frame comes.
+    const QString stalled = file("stalled");
+    rig.thread.startAvi(stalled);
+    QVERIFY(rig.process(uniform(320, 240)));
+    clock.restart();
+    QVERIFY(rig.thread.finishRecording(300));
+    QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 4, EngineWait);
+    QCOMPARE(rig.statuses[3], qMakePair(stalled, int(CaptureStopped)));
+    QVERIFY(rig.cutShort.isEmpty());
+    QCOMPARE(decode(stalled).frames, 1);
+
+    // Nothing open: nothing to wait for.
+    clock.restart();
+    QVERIFY(!rig.thread.finishRecording(EngineWait));
+    QVERIFY(clock.elapsed() < EngineWait);
 }
 
 void TestProcessing::readByStandardTools_data()
