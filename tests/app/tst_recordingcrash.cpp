@@ -95,21 +95,6 @@ int recordUntilKilled(int argc, char *argv[])
     return app.exec();
 }
 
-// Share of the picture's pixels that are clearly red or clearly green, as
-// in the recording; black or blank gives 0.
-double recordingColours(const QImage &image)
-{
-    int hits = 0, total = 0;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4) {
-            const QColor c = image.pixelColor(x, y);
-            ++total;
-            if ((c.red() > 140 && c.green() < 90) || (c.green() > 140 && c.red() < 90))
-                ++hits;
-        }
-    return total ? double(hits) / total : 0;
-}
-
 } // namespace
 
 class RecordingCrashTest : public QObject
@@ -248,7 +233,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(media->state(), QMediaPlayer::PlayingState, Wait);
             QTRY_VERIFY_WITH_TIMEOUT(media->position() > 0, Wait);
             media->pause();
-            QTRY_VERIFY_WITH_TIMEOUT(recordingColours(surface->grab().toImage()) > 0.5, Wait);
+            QTRY_VERIFY_WITH_TIMEOUT(Recording::colours(surface->grab().toImage()) > 0.5, Wait);
             QVERIFY(player.grab().save(TestSupport::outputDir() + "/killed-recording-" + name + ".png"));
             media->play();
             QTRY_COMPARE_WITH_TIMEOUT(media->mediaStatus(), QMediaPlayer::EndOfMedia, Wait);

@@ -13,7 +13,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
@@ -71,6 +73,21 @@ inline bool record(const QString &path, QSize size, int frames)
     thread.wait();
     buffer.clearBuffer();
     return ok;
+}
+
+// Share of the picture's pixels that are clearly red or clearly green, as in
+// the recording; a black or blank surface gives 0.
+inline double colours(const QImage &image)
+{
+    int hits = 0, total = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) {
+            const QColor c = image.pixelColor(x, y);
+            ++total;
+            if ((c.red() > 140 && c.green() < 90) || (c.green() > 140 && c.red() < 90))
+                ++hits;
+        }
+    return total ? double(hits) / total : 0;
 }
 
 } // namespace Recording

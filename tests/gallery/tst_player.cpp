@@ -53,21 +53,6 @@ struct PlayerParts
     QComboBox *rate;
 };
 
-// Share of the picture's pixels that are clearly red or clearly green, as in
-// the recording; a black or blank surface gives 0.
-double recordingColours(const QImage &image)
-{
-    int hits = 0, total = 0;
-    for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4) {
-            const QColor c = image.pixelColor(x, y);
-            ++total;
-            if ((c.red() > 140 && c.green() < 90) || (c.green() > 140 && c.red() < 90))
-                ++hits;
-        }
-    return total ? double(hits) / total : 0;
-}
-
 bool iconIs(QToolButton *button, QStyle::StandardPixmap pixmap)
 {
     const QImage shown = button->icon().pixmap(16).toImage();
@@ -155,7 +140,7 @@ private slots:
         // a loaded machine cannot reach the end first.
         parts.media->pause();
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(recordingColours(parts.video->grab().toImage()) > 0.5, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(Recording::colours(parts.video->grab().toImage()) > 0.5, Wait);
         QVERIFY(w->grab().save(TestSupport::outputDir() + "/player-"
                                + (Flavour::Windows ? "ZantrelPlus" : "zantrel_plus") + ".png"));
 
