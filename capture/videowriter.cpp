@@ -1,6 +1,7 @@
 #include "capture/videowriter.h"
 
 #include "app/flavour.h"
+#include "app/safewriter.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,7 +17,6 @@ extern "C" {
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QWaitCondition>
 #include <QtEndian>
@@ -116,28 +116,48 @@ bool writeFragmentedDuration(QFile &file, double seconds)
     return file.seek(0) && file.write(head.constData(), end) == end && file.flush();
 }
 
+// The muxer writes the copy through the program's one writer: whole or
+// absent, and a crash in the middle leaves no temporary file behind.
+int writeToFile(void *opaque, uint8_t *data, int size)
+{
+    auto *file = static_cast<SafeWriter *>(opaque);
+    return file->write(reinterpret_cast<const char *>(data), size) == size ? size : AVERROR(EIO);
+}
+
+int64_t seekInFile(void *opaque, int64_t offset, int whence)
+{
+    auto *file = static_cast<SafeWriter *>(opaque);
+    if (whence & AVSEEK_SIZE)
+        return file->size();
+    whence &= ~AVSEEK_FORCE;
+    const qint64 pos = whence == SEEK_SET   ? offset
+                       : whence == SEEK_CUR ? file->pos() + offset
+                       : whence == SEEK_END ? file->size() + offset
+                                            : -1;
+    return pos >= 0 && file->seek(pos) ? pos : AVERROR(EINVAL);
+}
+
 // Copies the fragmented recording into an ordinary .mp4 with its index at
-// the end, beside it, and renames that over it: players seek in it and show
-// its length as in any other file. The recording stays as it is when that
+// the end, and puts that in its place: players seek in it and show its
+// length as in any other file. The recording stays as it is when that
 // fails.
 bool writeWithIndex(const QString &fileName, QString *error)
 {
-    const QFileInfo info(fileName);
-    QTemporaryFile copy(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    SafeWriter copy(fileName);
     if (!copy.open()) {
-        *error = copy.errorString();
+        *error = copy.reason();
         return false;
     }
     const QByteArray source = QFile::encodeName(fileName);
-    const QByteArray target = QFile::encodeName(copy.fileName());
     AVFormatContext *in = nullptr;
     AVFormatContext *out = nullptr;
+    AVIOContext *io = nullptr;
     AVPacket *packet = av_packet_alloc();
     int rc = packet ? avformat_open_input(&in, source.constData(), nullptr, nullptr) : AVERROR(ENOMEM);
     if (rc >= 0 && in->nb_streams != 1)
         rc = AVERROR_INVALIDDATA;
     if (rc >= 0)
-        rc = avformat_alloc_output_context2(&out, nullptr, "mp4", target.constData());
+        rc = avformat_alloc_output_context2(&out, nullptr, "mp4", nullptr);
     AVStream *from = rc >= 0 ? in->streams[0] : nullptr;
     AVStream *to = rc >= 0 ? avformat_new_stream(out, nullptr) : nullptr;
     if (rc >= 0 && !to)
@@ -147,7 +167,16 @@ bool writeWithIndex(const QString &fileName, QString *error)
     if (rc >= 0) {
         to->time_base = from->time_base;
         to->avg_frame_rate = from->avg_frame_rate;
-        rc = avio_open(&out->pb, target.constData(), AVIO_FLAG_WRITE);
+        const int bufferSize = 1 << 16;
+        auto *buffer = static_cast<unsigned char *>(av_malloc(bufferSize));
+        io = buffer ? avio_alloc_context(buffer, bufferSize, 1, &copy, nullptr, writeToFile, seekInFile) : nullptr;
+        if (!io) {
+            av_free(buffer);
+            rc = AVERROR(ENOMEM);
+        } else {
+            out->pb = io;
+            out->flags |= AVFMT_FLAG_CUSTOM_IO;
+        }
     }
     if (rc >= 0)
         rc = avformat_write_header(out, nullptr);
@@ -169,15 +198,18 @@ bool writeWithIndex(const QString &fileName, QString *error)
         const int trailer = av_write_trailer(out);
         rc = rc < 0 ? rc : trailer;
     }
-    if (out && out->pb) {
-        const int closed = avio_closep(&out->pb);
-        rc = rc < 0 ? rc : closed;
+    if (io) {
+        avio_flush(io);
+        if (rc >= 0 && io->error < 0)
+            rc = io->error;
+        av_freep(&io->buffer);
+        avio_context_free(&io);
     }
     avformat_free_context(out);
     avformat_close_input(&in);
     av_packet_free(&packet);
     if (rc < 0) {
-        *error = avError(rc);
+        *error = copy.reason().isEmpty() ? avError(rc) : copy.reason();
         return false;
     }
     // A recording deleted from the gallery meanwhile stays deleted.
@@ -185,12 +217,10 @@ bool writeWithIndex(const QString &fileName, QString *error)
         *error = QStringLiteral("the recording was removed meanwhile");
         return false;
     }
-    // rename() replaces the name itself, whatever it is, and never follows it.
-    if (std::rename(target.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!copy.commit()) {
+        *error = copy.reason();
         return false;
     }
-    copy.setAutoRemove(false);
     return true;
 }
 
