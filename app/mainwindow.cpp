@@ -766,9 +766,7 @@ void MainWindow::doCameraLost()
     pendingStills.clear();
     startsPending = 0;
     recordingFile.clear();
-    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
-    iconTimer->stop();
-    ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+    stopBlinking();
     // No live picture: the capture commands, a timed series too, take nothing.
     ui->frameLabel->setPixmap(QPixmap());
     ui->actionVideo->setChecked(false);
@@ -948,9 +946,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
         return;
     }
-    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
-    iconTimer->stop();
-    ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
+    stopBlinking();
     if (!aviFilename.isEmpty()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         ui->VideolistView->new_file(aviFilename);
@@ -982,6 +978,13 @@ void MainWindow::VideoCaptureFailed(QString aviFilename, QString reason)
     if (!reason.isEmpty())
         text += "\n" + reason;
     reportCaptureFailure(aviFilename, text);
+}
+
+void MainWindow::stopBlinking()
+{
+    disconnect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
 }
 
 void MainWindow::doIconTimer()

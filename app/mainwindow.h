@@ -101,6 +101,8 @@ private:
     void finishRecording(int waitMs);
     int deviceTypeCode();
     void showNoDeviceMessage();
+    // The Video button no longer blinks: no recording under way.
+    void stopBlinking();
     // A microscope there that would not open: why, over the live view.
     void showOpenFailureMessage(CameraOpenError why);
     // Centres the message label (w x h) over the live view and disables capturing.
