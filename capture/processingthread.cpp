@@ -29,9 +29,7 @@ ProcessingThread::~ProcessingThread()
 
 void ProcessingThread::run()
 {
-    m_sinceDelivery.start();
-    m_nullLogged = false;
-    m_lossReported = false;
+    frameDelivered();
     for (;;) {
         m_stopMutex.lock();
         if (m_stopped)
@@ -55,9 +53,7 @@ void ProcessingThread::run()
             QThread::msleep(16);
             continue;
         }
-        m_sinceDelivery.start();
-        m_nullLogged = false;
-        m_lossReported = false;
+        frameDelivered();
         processFrame(*frame);
         frame.reset();
         QThread::msleep(16);
@@ -65,6 +61,14 @@ void ProcessingThread::run()
     m_stopped = false;
     m_stopMutex.unlock();
     qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::frameDelivered()
+{
+    // A new gap, if one comes, is timed and logged from here.
+    m_sinceDelivery.start();
+    m_nullLogged = false;
+    m_lossReported = false;
 }
 
 void ProcessingThread::frameMissing(bool null)

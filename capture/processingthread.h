@@ -118,6 +118,7 @@ private:
     void applySteps(cv::Mat &image);
     // A grab that delivered nothing: after CameraLossMs of them, the loss.
     void frameMissing(bool null);
+    void frameDelivered();
     // Under m_updateMutex: closes the open file; file, and the reason it was
     // cut short (empty: it was not), go to the reports.
     void closeVideoFile(QString &file, QString &failure);
