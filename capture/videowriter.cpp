@@ -23,9 +23,9 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -252,6 +252,9 @@ struct VideoWriter::Private
     qint64 packets = 0;     // handed to the muxer
     QElapsedTimer sinceFlush;
 
+    // Length of the video handed to the muxer so far.
+    double secondsHandedOn() const { return double(packets) * av_q2d(codec->time_base); }
+
     // What the muxer holds goes to the file, at least once a second.
     bool flush()
     {
@@ -262,7 +265,7 @@ struct VideoWriter::Private
         if (format->pb->error < 0)
             return fail(QCoreApplication::translate("VideoWriter", "writing failed"), format->pb->error);
         if (fragmented && header.isOpen())
-            writeFragmentedDuration(header, double(packets) * av_q2d(codec->time_base));
+            writeFragmentedDuration(header, secondsHandedOn());
         return true;
     }
 
@@ -505,8 +508,7 @@ bool VideoWriter::close()
     if (ok && d->fragmented) {
         // The exact length first: the file plays whole and shows it also
         // when it never gets its index.
-        const double seconds = double(d->packets) * av_q2d(d->codec->time_base);
-        if (!d->header.isOpen() || !writeFragmentedDuration(d->header, seconds))
+        if (!d->header.isOpen() || !writeFragmentedDuration(d->header, d->secondsHandedOn()))
             qDebug() << "Video file" << d->fileName << "keeps no length in its header";
         // Copying a long recording takes a while; the live view and the
         // next recording do not wait for it. The pool finishes it before the
