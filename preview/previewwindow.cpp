@@ -164,7 +164,7 @@ void PreviewWindow::retranslateUi()
 
 double PreviewWindow::base() const
 {
-    return MeasureAbstract::base(scene->record->dpi);
+    return scene->record->base();
 }
 
 void PreviewWindow::showPicture(Picture picture)
@@ -636,7 +636,6 @@ void PreviewWindow::AdjustMag()
         record->magnification = e;
         record->pixelsPerMetre = e < 1 ? base() : float(double(base()) * e);
         MagnificationChanged(float(e));
-        scene->relabel();
         break;
     }
     case 1: {
@@ -651,7 +650,6 @@ void PreviewWindow::AdjustMag()
         record->magnification = Flavour::ResetPictureMagnification;
         record->pixelsPerMetre = base();
         MagnificationChanged(float(Flavour::ResetPictureMagnification));
-        scene->relabel();
         break;
     case 3:
         settings->sysMagnification = Flavour::ResetCaptureMagnification;
