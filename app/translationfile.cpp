@@ -1,5 +1,6 @@
 #include "app/translationfile.h"
 
+#include "app/safewriter.h"
 #include "app/startup.h"
 
 #include <QCryptographicHash>
@@ -39,8 +40,9 @@ bool bytesAreBuilt(const QByteArray &bytes)
 // The file's bytes when they are one of the built translations.
 bool readBuilt(const QString &path, QByteArray *bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !sizeIsBuilt(file.size()))
+    // Never waits on a FIFO put there after the look for a file.
+    QFile file;
+    if (!SafeWriter::openForReading(file, path) || !sizeIsBuilt(file.size()))
         return false;
     *bytes = file.readAll();
     return bytesAreBuilt(*bytes);
