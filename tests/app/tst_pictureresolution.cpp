@@ -3,6 +3,7 @@
 
 #include "app/pictureresolution.h"
 #include "tests/support/resolutionfuzz.h"
+#include "tests/support/sizelimit.h"
 #include "tests/support/testmain.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -208,20 +209,6 @@ QByteArray pngWithTwoPhys()
         second[17 + i] = char(crc >> (24 - 8 * i));
     return png.left(at + 21) + second + png.mid(at + 21);
 }
-
-struct SizeLimit
-{
-    rlimit old;
-    explicit SizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limit = old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~SizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "app/safewriter.h"
 #include "gallery/datafile.h"
 #include "gallery/wholefile.h"
+#include "tests/support/sizelimit.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -100,30 +101,16 @@ public:
             filler.resize(filler.size() - 32 * 1024);
             return qt_error_string(ENOSPC);
         }
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit small = m_old;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        m_limited = true;
+        m_limit = std::make_unique<SizeLimit>(4096);
         return qt_error_string(EFBIG);
     }
-    void release()
-    {
-        if (!m_limited)
-            return;
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-        m_limited = false;
-    }
+    void release() { m_limit.reset(); }
     QStringList extra() const { return m_mounted ? QStringList{"filler"} : QStringList(); }
 
 private:
     QString m_folder;
     bool m_mounted = false;
-    bool m_limited = false;
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
+    std::unique_ptr<SizeLimit> m_limit;
 };
 
 } // namespace
