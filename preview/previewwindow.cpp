@@ -770,12 +770,12 @@ bool PreviewWindow::NewPicture(QString path)
     if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
-            // Only annotations that were saved may be left behind.
-            if (saveRendered() != SaveResult::Saved)
-                return false;
-        } else if (answer != QMessageBox::Discard) {
+            // The user sees what was saved before moving on: stay.
+            saveRendered();
             return false;
         }
+        if (answer != QMessageBox::Discard)
+            return false;
     }
 
     // Leaving a picture stores its changed magnification as closing does.

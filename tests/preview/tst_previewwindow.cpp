@@ -928,7 +928,7 @@ private slots:
         QTest::newRow("previous") << "picture" << 1 << "previous" << false << "" << 0;
         QTest::newRow("previous on the first") << "picture" << 0 << "previous" << false << "" << 0;
         QTest::newRow("next on the last") << "picture" << 2 << "next" << false << "" << 2;
-        QTest::newRow("annotated, save") << "picture" << 0 << "next" << true << "Save" << 1;
+        QTest::newRow("annotated, save") << "picture" << 0 << "next" << true << "Save" << 0;
         QTest::newRow("annotated, save cancelled") << "picture" << 0 << "next" << true << "Save, cancelled" << 0;
         QTest::newRow("annotated, discard") << "picture" << 0 << "next" << true << "Discard" << 1;
         QTest::newRow("annotated, cancel") << "picture" << 0 << "next" << true << "Cancel" << 0;
