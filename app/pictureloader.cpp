@@ -22,9 +22,10 @@ void setError(QString *error, const QString &text)
 // Opens the reader and checks the header; false with *error set.
 bool checkHeader(QImageReader &reader, QSize *size, QString *error)
 {
-    const QString path = reader.fileName();
-    if (!QFileInfo(path).isFile()) {
-        setError(error, tr("The file does not exist."));
+    const QFileInfo info(reader.fileName());
+    if (!info.isFile()) {
+        // A FIFO, device or folder under the name is there, but no picture.
+        setError(error, info.exists() ? tr("It is not a regular file.") : tr("The file does not exist."));
         return false;
     }
     if (!reader.canRead()) {

@@ -30,8 +30,13 @@ public:
     // before it stay in the file.
     bool write(const cv::Mat &frame);
 
-    // Writes what the encoder still holds and the file's index, and closes
-    // the file. False, with errorString() set, when the file is incomplete.
+    // Writes what the encoder still holds, ends the file and closes it.
+    // An .avi gets its index here. An .mp4, written in fragments so that a
+    // kill leaves it playable, gets its exact length in its header here; a
+    // copy with an index then replaces it in the background (the global
+    // thread pool), and a new open() of the same name waits for that. False,
+    // with errorString() set, when the file is incomplete; a failed copy only
+    // leaves the fragmented file, which plays.
     bool close();
 
     QString errorString() const;

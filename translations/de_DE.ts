@@ -440,6 +440,10 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>

@@ -440,6 +440,10 @@ please execute calibration firstly!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>The file does not exist.</translation>
     </message>

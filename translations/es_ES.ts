@@ -440,6 +440,10 @@ ejecute primero la calibración.</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>

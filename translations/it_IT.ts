@@ -440,6 +440,10 @@ effettuare prima la calibrazione!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Il file non esiste.</translation>
     </message>

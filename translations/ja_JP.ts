@@ -439,6 +439,10 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
     </message>

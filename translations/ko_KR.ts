@@ -439,6 +439,10 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>파일이 없습니다.</translation>
     </message>

@@ -440,6 +440,10 @@ voer eerst een kalibratie uit!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Het bestand bestaat niet.</translation>
     </message>

@@ -441,6 +441,10 @@ najpierw przeprowadź kalibrację!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Plik nie istnieje.</translation>
     </message>

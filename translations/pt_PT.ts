@@ -440,6 +440,10 @@ execute primeiro a calibração!</translation>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>O ficheiro não existe.</translation>
     </message>

@@ -441,6 +441,10 @@ please execute calibration firstly!</source>
 <context>
     <name>PictureLoader</name>
     <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
         <source>The file does not exist.</source>
         <translation>Файл не существует.</translation>
     </message>

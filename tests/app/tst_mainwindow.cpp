@@ -58,6 +58,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(CameraOpenError)
 
@@ -2541,6 +2542,7 @@ private slots:
         QTest::newRow("name taken by a dangling link") << "link" << "already holds a file named odd.jpg";
         QTest::newRow("not a picture") << "text" << "not a picture";
         QTest::newRow("removed after it was chosen") << "gone" << "does not exist";
+        QTest::newRow("a FIFO in its place") << "fifo" << "It is not a regular file.";
         QTest::newRow("photo folder missing") << "no folder" << "does not exist";
         QTest::newRow("photo folder unwritable") << "unwritable" << "cannot be written";
     }
@@ -2573,6 +2575,8 @@ private slots:
         }
         else if (problem == "gone")
             QVERIFY(QFile::remove(odd));
+        else if (problem == "fifo")
+            QVERIFY(QFile::remove(odd) && ::mkfifo(QFile::encodeName(odd).constData(), 0600) == 0);
         const QByteArray thereBefore = contents(there);
 
         MainWindow w;
