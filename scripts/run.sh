@@ -24,6 +24,7 @@ changed() {
 
 if changed; then
   # Taken before the build: a file saved while it runs counts as changed.
+  mkdir -p "$build"
   touch "$stamp.new"
   bash "$root/scripts/build.sh" --target "$program" translations
   mv -f "$stamp.new" "$stamp"
