@@ -3,7 +3,8 @@
 # this checkout's HEAD, with no build/ folder, then for each program
 # `scripts/run.sh <program>` under Xvfb. The main window must come up and,
 # closed as the title bar's close button does, the program must end in order
-# (exit status 0, settings and both gallery lists written). A second run must
+# (exit status 0 on its own, its settings written, no thread or timer left
+# behind). A second run must
 # start without building again. Prints one line per program and a count.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -79,7 +80,7 @@ run() {
 }
 
 check() {
-  local program="$1" settings lists stamp binary before after
+  local program="$1" settings stamp binary before after
   local out="$work/$program"
   mkdir -p "$out"
   binary="$clone/build/$program"
@@ -91,12 +92,13 @@ check() {
     why="first run left no program or no build stamp"
   fi
   if [ -z "$why" ]; then
-    # Written only by an orderly end: the settings at close, the gallery
-    # lists when the window is destroyed.
+    # The settings are written by the window's own close handling; threads
+    # or timers left behind at exit are named by Qt.
     settings=$(find "$XDG_CONFIG_HOME" -name Settings.conf -newer "$binary" | head -n 1)
-    lists=$(find "$XDG_DATA_HOME" \( -name PhotolistView.db -o -name VideolistView.db \) -newer "$binary" | wc -l)
-    if [ -z "$settings" ] || [ "$lists" -ne 2 ]; then
-      why="did not end in order (settings: ${settings:-none}, gallery lists: $lists)"
+    if [ -z "$settings" ]; then
+      why="did not end in order: no settings were written at close"
+    elif grep -E 'QThread: Destroyed|Timers cannot|QObject::~QObject|QWaitCondition' "$out/first.log"; then
+      why="did not end in order: see the lines above"
     fi
   fi
   if [ -z "$why" ]; then
