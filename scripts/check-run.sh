@@ -4,8 +4,8 @@
 # `scripts/run.sh <program>` under Xvfb. The main window must come up and,
 # closed as the title bar's close button does, the program must end in order
 # (exit status 0 on its own, its settings written, no thread or timer left
-# behind). A second run must
-# start without building again. Prints one line per program and a count.
+# behind). A second run must start without building again. Prints one line
+# per program and a count.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 

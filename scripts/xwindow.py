@@ -4,7 +4,8 @@ manager would: a WM_DELETE_WINDOW message, the same as the title bar's close
 button, so the program runs its own close handling. Needs only libX11.
 
 usage: xwindow.py wait PID SECONDS   prints the id of PID's first mapped
-                                     top-level window once there is one
+                                     top-level window once there is one;
+                                     fails when PID ends first
        xwindow.py close WINDOW       asks that window to close
 """
 import ctypes
@@ -96,6 +97,15 @@ def mapped_window_of(pid):
     return found
 
 
+def alive(pid):
+    # A process that ended but is not yet waited for is a zombie: gone too.
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
 def close(window):
     event = Event()
     event.xclient.type = 33  # ClientMessage
@@ -112,6 +122,8 @@ def close(window):
 if len(sys.argv) == 4 and sys.argv[1] == "wait":
     pid, deadline = int(sys.argv[2]), time.monotonic() + float(sys.argv[3])
     while time.monotonic() < deadline:
+        if not alive(pid):
+            sys.exit("xwindow.py: process %d ended before its window came up" % pid)
         window = mapped_window_of(pid)
         if window:
             print(window)
