@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks the README's run command as a new user meets it: a fresh clone of
+# Checks the README's commands as a new user meets them: a fresh clone of
 # this checkout's HEAD, with no build/ folder, then for each program
 # `scripts/run.sh <program>` under Xvfb. The main window must come up and,
 # closed as the title bar's close button does, the program must end in order
 # (exit status 0 on its own, its settings written, no thread or timer left
-# behind). A second run must start without building again. Prints one line
-# per program and a count.
+# behind). A second run must start without building again. Then the
+# translations command, which must find every .ts file up to date. Prints
+# one line per check and a count.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -131,5 +132,20 @@ for program in zantrel_plus ZantrelPlus; do
   check "$program"
 done
 
-echo "run command: $passed passed, $failed failed"
+# The clone's build/ is configured by now, as the README's command expects.
+if ! (cd "$clone" && cmake --build build --target update_translations) >"$work/translations.log" 2>&1; then
+  failed=$((failed + 1))
+  echo "translations command: FAILED"
+  tail -n 40 "$work/translations.log"
+elif [ -n "$(git -C "$clone" status --porcelain -- translations)" ]; then
+  failed=$((failed + 1))
+  echo "translations command: FAILED: these files were not up to date with the sources:"
+  git -C "$clone" status --porcelain -- translations
+  git -C "$clone" diff --stat -- translations
+else
+  passed=$((passed + 1))
+  echo "translations command: every .ts file up to date"
+fi
+
+echo "README commands: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
