@@ -7,6 +7,7 @@
 #include "gallery/datafile.h"
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
+#include "gallery/trash.h"
 #include "gallery/wholefile.h"
 #include "preview/previewwindow.h"
 
@@ -575,14 +576,6 @@ void PhotoView::reportUnwritten(const QString &title, const QStringList &lines)
     QMessageBox::warning(this, title, text, QMessageBox::Ok);
 }
 
-// The user's own files go to the desktop's trash, so a slip of the menu can
-// be undone; where there is none they are deleted.
-static void discardUserFile(const QString &path)
-{
-    if (!QFile::moveToTrash(path))
-        QFile::remove(path);
-}
-
 void PhotoView::removeFiles(const QStringList &fullPaths)
 {
     // The file, the data-folder file named like it (a picture's thumbnail)
@@ -597,9 +590,9 @@ void PhotoView::removeFiles(const QStringList &fullPaths)
     // gone; the others are not waited for.
     ThumbnailMaker::instance()->discard(thumbnails);
     for (const QString &fullPath : fullPaths) {
-        discardUserFile(fullPath);
+        Trash::discard(fullPath);
         if (stillPath(fullPath) != fullPath)
-            discardUserFile(stillPath(fullPath));
+            Trash::discard(stillPath(fullPath));
     }
     for (const QString &thumbnail : qAsConst(thumbnails))
         QFile::remove(thumbnail);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QStandardPaths>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QImageReader>
 #include <QMediaPlayer>
 #include <QMenu>
@@ -119,10 +120,33 @@ QStringList filesIn(const QString &dir)
 
 const QColor Colours[] = {Qt::red, Qt::green, Qt::blue};
 
-// The desktop's trash under the private home.
+// The desktop's trash under the private home (Qt's test locations do not
+// move it).
 QString trash()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + "/.local/share");
+    return data + "/Trash";
+}
+
+// Where the trash's entry for `name` in Trash/files says the file came from,
+// decoded as a desktop does to put it back; the entry itself where it is not
+// in the desktop's format.
+QString trashedFrom(const QString &name)
+{
+    const QByteArray info = readAll(trash() + "/info/" + name + ".trashinfo");
+    const QList<QByteArray> lines = info.split('\n');
+    // The header, then Path and DeletionDate in either order, each line ended.
+    QByteArray path, date;
+    for (const QByteArray &line : lines.mid(1, 2)) {
+        if (line.startsWith("Path="))
+            path = line.mid(5);
+        else if (line.startsWith("DeletionDate="))
+            date = line.mid(13);
+    }
+    if (lines.size() != 4 || lines[0] != "[Trash Info]" || !lines[3].isEmpty() || path.isEmpty()
+        || !QDateTime::fromString(date, Qt::ISODate).isValid())
+        return "not an entry: " + QString::fromUtf8(info);
+    return QUrl::fromPercentEncoding(path);
 }
 
 QByteArray jpegBytes(QSize size)
@@ -354,11 +378,50 @@ private slots:
         const QString name = QFileInfo(gone).fileName();
         QCOMPARE(readAll(trash() + "/files/" + name), goneBytes);
         QCOMPARE(QFileInfo(trash() + "/files/" + name).isSymLink(), link);
-        const QByteArray info = readAll(trash() + "/info/" + name + ".trashinfo");
-        // Plain or percent-encoded, as the desktop's readers accept both.
-        QVERIFY2(info.contains("\nPath=" + gone.toUtf8() + "\n")
-                     || info.contains("\nPath=" + QUrl::toPercentEncoding(gone, "/") + "\n"),
-                 info.constData());
+        QCOMPARE(trashedFrom(name), gone);
+    }
+
+    // Whatever the name, the trash's entry leads the desktop back to the
+    // file's place, and the file waits in the trash whole.
+    void deleteRecordsOriginalPathInTrash_data()
+    {
+        QTest::addColumn<bool>("video");
+        QTest::addColumn<QString>("name");      // without suffix
+        QTest::newRow("space") << false << "a b";
+        QTest::newRow("percent sign") << false << "a%41 b";
+        QTest::newRow("hash") << false << "a#1";
+        QTest::newRow("non-ASCII") << false << QString::fromUtf8("Größe 測定");
+        QTest::newRow("newline") << false << "a\nb";
+        QTest::newRow("video and its still") << true << "v%41\nb#";
+    }
+
+    void deleteRecordsOriginalPathInTrash()
+    {
+        QFETCH(bool, video);
+        QFETCH(QString, name);
+        QStringList &entries = video ? m_videos : m_pictures;
+        QStringList gone{file(name + (video ? g_ext : ".jpg"))};
+        QVERIFY(QFile::rename(entries[1], gone[0]));
+        if (video) {
+            gone << file(name + ".jpg");
+            QVERIFY(QFile::rename(file("v2.jpg"), gone[1]));
+        }
+        entries[1] = gone[0];
+        QMap<QString, QByteArray> before;
+        for (const QString &p : gone)
+            before[p] = readAll(p);
+        auto v = list(video);
+        QVERIFY(v);
+
+        choose(*v, 0, centreOf(*v, 1), "Delete");
+        for (const QString &p : gone)
+            QVERIFY(!QFile::exists(p));
+
+        QMap<QString, QByteArray> after;
+        for (const QString &f : filesIn(trash() + "/files"))
+            after[trashedFrom(f)] = readAll(trash() + "/files/" + f);
+        QCOMPARE(after.keys(), before.keys());
+        QVERIFY(after == before);
     }
 
     void deleteAllRemovesEverything_data()
