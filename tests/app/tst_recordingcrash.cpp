@@ -11,7 +11,9 @@
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
+#include "app/recordingjournal.h"
 #include "gallery/aviplayer.h"
+#include "gallery/datafolder.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/gallery/recording.h"
@@ -255,6 +257,22 @@ private slots:
             if (start == 1)
                 QVERIFY(w.grab().save(TestSupport::outputDir() + "/killed-recording-listed-" + name + ".png"));
         }
+    }
+
+    // The journal holds each recording under way once, whatever its
+    // folder's name, and is gone when none is.
+    void journalHoldsRecordingsUnderWay()
+    {
+        const QString a = "/Videos/Größe 1/a" + QString(g_ext);
+        const QString b = "/Videos/b" + QString(g_ext);
+        RecordingJournal::note(a, true);
+        RecordingJournal::note(b, true);
+        RecordingJournal::note(a, true);
+        QCOMPARE(RecordingJournal::files(), (QStringList{b, a}));
+        RecordingJournal::note(b, false);
+        QCOMPARE(RecordingJournal::files(), QStringList{a});
+        RecordingJournal::note(a, false);
+        QVERIFY(!QFileInfo::exists(DataFolder::journal()));
     }
 };
 
