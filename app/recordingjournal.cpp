@@ -1,5 +1,6 @@
 #include "app/recordingjournal.h"
 
+#include "capture/videowriter.h"
 #include "gallery/datafile.h"
 #include "gallery/datafolder.h"
 #include "gallery/photo.h"
@@ -9,6 +10,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+void removeLeftover(const QString &file)
+{
+    if (!QFile::remove(file) && QFileInfo(file).isFile())
+        qDebug() << "ERROR: Could not remove" << file;
+}
+
+} // namespace
 
 QStringList RecordingJournal::files()
 {
@@ -49,10 +60,19 @@ void RecordingJournal::takeUp(PhotoView *videos)
     for (const Photo *photo : videos->photos())
         listed << photo->fullPath;
     for (const QString &file : noted) {
-        if (QFileInfo(file).isFile() && !listed.contains(file)) {
-            videos->new_file(file);
-            listed << file;
+        if (!QFileInfo(file).isFile() || listed.contains(file))
+            continue;
+        // Killed before its first frame reached the disk: nothing to play.
+        // Only a video proven so goes; one that cannot be read is listed.
+        const QString still = PhotoView::stillPath(file);
+        if (still != file && VideoWriter::content(file) == VideoWriter::Content::NoFrame) {
+            removeLeftover(file);
+            removeLeftover(still);
+            removeLeftover(PhotoView::thumbnailPath(file));
+            continue;
         }
+        videos->new_file(file);
+        listed << file;
     }
     write({});
 }

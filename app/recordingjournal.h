@@ -14,7 +14,8 @@ public:
     // Notes file as under way, or no longer.
     static void note(const QString &file, bool underWay);
     // Lists in videos, once, each recording a crash left unfinished, and
-    // empties the journal.
+    // empties the journal. One that holds no frame is removed instead, with
+    // its still.
     static void takeUp(PhotoView *videos);
 
 private:
