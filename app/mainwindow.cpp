@@ -13,12 +13,12 @@
 #include "app/mytimer.h"
 #include "app/pictureloader.h"
 #include "app/pictureresolution.h"
+#include "app/recordingjournal.h"
 #include "app/safewriter.h"
 #include "app/userdialogs.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/processingthread.h"
-#include "gallery/datafile.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "platform/discovery.h"
@@ -84,61 +84,7 @@ QString magnificationText(float value)
     return QString::number(value, 'f', 3);
 }
 
-// Recordings under way, one file a line: a recording cut off by a crash or
-// a kill still reaches the video gallery at the next start.
-QString recordingJournalPath()
-{
-    return PhotoView::dataDir() + "/RecordingsUnderWay.txt";
-}
-
-QStringList recordingJournal()
-{
-    QFile file(recordingJournalPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-void writeRecordingJournal(const QStringList &files)
-{
-    const QString path = recordingJournalPath();
-    QString error;
-    if (files.isEmpty()) {
-        if (QFile::exists(path) && !QFile::remove(path))
-            qDebug() << "ERROR: Could not remove" << path;
-    } else if (!QDir().mkpath(PhotoView::dataDir())
-               || !DataFile::replace(path, (files.join('\n') + '\n').toUtf8(), true, &error)) {
-        qDebug() << "ERROR: Could not write" << path << ":" << error;
-    }
-}
-
 } // namespace
-
-void MainWindow::journalRecording(const QString &file, bool underWay)
-{
-    QStringList files = recordingJournal();
-    files.removeAll(file);
-    if (underWay)
-        files << file;
-    writeRecordingJournal(files);
-}
-
-void MainWindow::listUnfinishedRecordings()
-{
-    const QStringList files = recordingJournal();
-    if (files.isEmpty())
-        return;
-    QStringList listed;
-    for (const Photo *photo : ui->VideolistView->photos())
-        listed << photo->fullPath;
-    for (const QString &file : files) {
-        if (QFileInfo(file).isFile() && !listed.contains(file)) {
-            ui->VideolistView->new_file(file);
-            listed << file;
-        }
-    }
-    writeRecordingJournal({});
-}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -151,7 +97,7 @@ MainWindow::MainWindow(QWidget *parent)
     initGui();
     ui->PhotolistView->loadData();
     ui->VideolistView->loadData();
-    listUnfinishedRecordings();
+    RecordingJournal::takeUp(ui->VideolistView);
     connectMySlots();
 
     sizeLabel = new QLabel(this);
@@ -927,7 +873,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         // The engine closed the previous file, complete, before opening
         // (or failing to open) this one; it reports no stop for it.
         ui->VideolistView->new_file(recordingFile);
-        journalRecording(recordingFile, false);
+        RecordingJournal::note(recordingFile, false);
         if (Status == CaptureFailed) {
             iconTimer->stop();
             ui->actionVideo->setIcon(QIcon(":/new/res/32/video-camera.png"));
@@ -940,7 +886,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         return;
     }
     if (Status != CaptureStopped) {
-        journalRecording(aviFilename, true);
+        RecordingJournal::note(aviFilename, true);
         iconTimer->start(500);
         // Unique: a second start report must not make the icon step twice per tick.
         connect(iconTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
@@ -950,7 +896,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     if (!aviFilename.isEmpty()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         ui->VideolistView->new_file(aviFilename);
-        journalRecording(aviFilename, false);
+        RecordingJournal::note(aviFilename, false);
         QGuiApplication::restoreOverrideCursor();
     }
 }

@@ -119,10 +119,6 @@ private:
     // Decodes the picture at hoverPath for the hover label, on a worker thread.
     void decodeHoverPicture();
     void reportSettingsNotSaved();
-    // Notes a recording as under way (or no longer) in the data folder.
-    void journalRecording(const QString &file, bool underWay);
-    // Lists the recordings a crash left unfinished, once.
-    void listUnfinishedRecordings();
 
     Ui::MainWindow *ui = nullptr;
     QLabel *sizeLabel = nullptr;

@@ -488,6 +488,45 @@ bool VideoWriter::write(const cv::Mat &frame)
     return d->drain();
 }
 
+VideoWriter::Content VideoWriter::content(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    // Killed before the header reached the disk.
+    if (info.isFile() && info.size() == 0)
+        return Content::NoFrame;
+    quietLibraries();
+    // Only the program's own container is asked: another demuxer might take
+    // any file and find no video in it.
+    const AVInputFormat *container = av_find_input_format(QFile::encodeName(info.suffix().toLower()).constData());
+    const QByteArray path = QFile::encodeName(fileName);
+    AVFormatContext *in = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    if (!container || !packet || avformat_open_input(&in, path.constData(), container, nullptr) < 0) {
+        av_packet_free(&packet);
+        return Content::Unreadable;
+    }
+    Content content = Content::Unreadable;
+    const int video = av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    while (video >= 0) {
+        const int rc = av_read_frame(in, packet);
+        if (rc == AVERROR_EOF) {
+            content = Content::NoFrame;
+            break;
+        }
+        if (rc < 0)
+            break;
+        const bool frame = packet->stream_index == video && packet->size > 0;
+        av_packet_unref(packet);
+        if (frame) {
+            content = Content::Frames;
+            break;
+        }
+    }
+    avformat_close_input(&in);
+    av_packet_free(&packet);
+    return content;
+}
+
 bool VideoWriter::close()
 {
     if (!isOpened())

@@ -43,6 +43,11 @@ public:
     // Frames handed to write() since open() that were accepted.
     qint64 framesWritten() const;
 
+    // What a file of this writer's holds, also one cut off by a crash: read
+    // in the container its extension names, up to its first frame.
+    enum class Content { Frames, NoFrame, Unreadable };
+    static Content content(const QString &fileName);
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -5,6 +5,7 @@
 #include "app/pictureloader.h"
 #include "gallery/aviplayer.h"
 #include "gallery/datafile.h"
+#include "gallery/datafolder.h"
 #include "gallery/photo.h"
 #include "gallery/thumbnailicon.h"
 #include "gallery/trash.h"
@@ -123,12 +124,12 @@ PhotoView::~PhotoView()
 
 QString PhotoView::dataDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    return DataFolder::path();
 }
 
 QString PhotoView::listFilePath() const
 {
-    return dataDir() + "/" + objectName() + ".db";
+    return DataFolder::listFile(objectName());
 }
 
 bool PhotoView::isVideoList() const
@@ -145,15 +146,9 @@ QString PhotoView::stillPath(const QString &fullPath)
 
 QString PhotoView::thumbnailName(const QString &fileName)
 {
-    // A picture named like a list file (or its damaged copy) must not have
-    // its thumbnail written over that list, nor deleted with it.
-    for (const char *list : {"PhotolistView.db", "VideolistView.db"}) {
-        for (const char *tail : {"", ".damaged"}) {
-            if (fileName.compare(QLatin1String(list) + QLatin1String(tail), Qt::CaseInsensitive) == 0)
-                return fileName + ".jpg";
-        }
-    }
-    return fileName;
+    // A picture named like one of the program's files (a list, the journal)
+    // must not have its thumbnail written over that file, nor deleted with it.
+    return DataFolder::isOwnFile(fileName) ? fileName + ".jpg" : fileName;
 }
 
 QString PhotoView::thumbnailPath(const QString &fullPath)
@@ -234,7 +229,7 @@ bool PhotoView::warnCannotWrite(const QString &file, const QString &reason)
 
 bool PhotoView::keepDamagedFile()
 {
-    const QString damaged = listFilePath() + ".damaged";
+    const QString damaged = DataFolder::damagedCopy(listFilePath());
     QFile file(listFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         // Gone meanwhile: nothing left to keep.

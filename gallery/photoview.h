@@ -50,6 +50,8 @@ public:
     // Folder of the .db files and the thumbnails.
     static QString dataDir();
     QString listFilePath() const;
+    // The picture shown for an entry at fullPath: a video's still, beside it.
+    static QString stillPath(const QString &fullPath);
     // Thumbnail file shown for an entry at fullPath (a video shows its still).
     static QString thumbnailPath(const QString &fullPath);
 
@@ -83,7 +85,6 @@ private slots:
     void ShowContextMenu(const QPoint &pos);
 
 private:
-    static QString stillPath(const QString &fullPath);
     static QString thumbnailName(const QString &fileName);
     void listChanged();
     QByteArray listBytes(bool onlyExisting) const;

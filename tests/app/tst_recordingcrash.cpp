@@ -1,17 +1,23 @@
 // A recording whose program is killed with SIGKILL: what reached the disk
 // plays (ffprobe counts the frames, the program's own player shows them),
-// and the next start lists the recording in the video gallery, once.
+// and the next start lists the recording in the video gallery, once; one
+// killed before its first frame reached the disk is removed instead.
 //
 // The recording runs in a process of its own: this program started again
 // with --record-until-killed, a main window with the scripted microscope
 // whose Video button is clicked; once the button blinks it prints the video
 // file, then the frames the camera has delivered since, until it is killed.
+// With --open-until-killed <file> it opens the file as the engine does at a
+// start, writes no frame, and prints "open".
 
 #include "app/flavour.h"
 #include "app/framelabel.h"
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
+#include "app/recordingjournal.h"
+#include "capture/videowriter.h"
 #include "gallery/aviplayer.h"
+#include "gallery/datafolder.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "tests/gallery/recording.h"
@@ -42,6 +48,7 @@ namespace {
 
 const int Wait = 30000;
 const char RecordArgument[] = "--record-until-killed";
+const char OpenArgument[] = "--open-until-killed";
 
 QString now()
 {
@@ -92,6 +99,19 @@ int recordUntilKilled(int argc, char *argv[])
         std::fflush(stdout);
     });
     poll.start(20);
+    return app.exec();
+}
+
+int openUntilKilled(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    VideoWriter writer;
+    if (argc < 3 || !writer.open(QFile::decodeName(argv[2]), 30, 640, 480)) {
+        std::fprintf(stderr, "not opened: %s\n", qPrintable(writer.errorString()));
+        return 1;
+    }
+    std::printf("open\n");
+    std::fflush(stdout);
     return app.exec();
 }
 
@@ -256,6 +276,93 @@ private slots:
                 QVERIFY(w.grab().save(TestSupport::outputDir() + "/killed-recording-listed-" + name + ".png"));
         }
     }
+
+    // The journal holds each recording under way once, whatever its
+    // folder's name, and is gone when none is.
+    void journalHoldsRecordingsUnderWay()
+    {
+        const QString a = "/Videos/Größe 1/a" + QString(g_ext);
+        const QString b = "/Videos/b" + QString(g_ext);
+        RecordingJournal::note(a, true);
+        RecordingJournal::note(b, true);
+        RecordingJournal::note(a, true);
+        QCOMPARE(RecordingJournal::files(), (QStringList{b, a}));
+        RecordingJournal::note(b, false);
+        QCOMPARE(RecordingJournal::files(), QStringList{a});
+        RecordingJournal::note(a, false);
+        QVERIFY(!QFileInfo::exists(DataFolder::journal()));
+    }
+
+    // A recording killed before its first frame reached the disk (its header
+    // alone, or not even that) holds nothing: the next start removes it, its
+    // still and its thumbnail. One that holds frames, or that the program
+    // cannot read, is listed as ever. Nothing else is touched.
+    void unfinishedRecordingTakenUp_data()
+    {
+        QTest::addColumn<QString>("leftover");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("killed before its first frame") << "killed" << false;
+        QTest::newRow("killed before its header") << "empty" << false;
+        QTest::newRow("frames") << "frames" << true;
+        QTest::newRow("not readable as a video") << "unreadable" << true;
+    }
+
+    void unfinishedRecordingTakenUp()
+    {
+        QFETCH(QString, leftover);
+        QFETCH(bool, listed);
+        QFile::remove(DataFolder::listFile("VideolistView"));
+        QTemporaryDir dir;
+        const QString base = dir.filePath("230101120000000");
+        const QString file = base + g_ext;
+        if (leftover == "killed") {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {OpenArgument, file});
+            QVERIFY2(child.waitForStarted(Wait), qPrintable(child.errorString()));
+            QVERIFY2(child.waitForReadyRead(Wait), qPrintable(now() + ": the child opened no file"));
+            QCOMPARE(child.readLine().trimmed(), QByteArray("open"));
+            child.kill(); // SIGKILL
+            QVERIFY(child.waitForFinished(Wait));
+            QVERIFY2(QFileInfo(file).size() > 0, "the header reached the disk");
+        } else if (leftover == "empty") {
+            QFile empty(file);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+        } else if (leftover == "frames") {
+            QVERIFY(Recording::record(file, QSize(320, 240), 10));
+        } else {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write("not a video the program can read");
+        }
+        const QString still = base + ".jpg";
+        const QString thumbnail = PhotoView::thumbnailPath(file);
+        QDir().mkpath(DataFolder::path());
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (const QString &f : {still, thumbnail})
+            QVERIFY2(picture.save(f, "JPG"), qPrintable(f));
+        // The same leftover outside the journal, and files named like it.
+        const QStringList bystanders{dir.filePath("other" + QString(g_ext)), base + ".png",
+                                     base + (g_ext == ".mp4" ? ".avi" : ".mp4")};
+        for (const QString &b : bystanders)
+            QVERIFY(QFile::copy(file, b));
+        RecordingJournal::note(file, true);
+
+        SysfsFixture noMicroscope;
+        noMicroscope.activate();
+        {
+            MainWindow w;
+            auto *videos = w.findChild<PhotoView *>("VideolistView");
+            QCOMPARE(rowsFor(videos, file), int(listed));
+            QCOMPARE(videos->model()->rowCount(), int(listed));
+        }
+        for (const QString &f : {file, still, thumbnail})
+            QVERIFY2(QFileInfo::exists(f) == listed, qPrintable(f));
+        for (const QString &b : bystanders)
+            QVERIFY2(QFileInfo::exists(b), qPrintable(b));
+        QVERIFY(!QFileInfo::exists(DataFolder::journal()));
+    }
 };
 
 int main(int argc, char *argv[])
@@ -264,6 +371,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::strcmp(argv[1], RecordArgument) == 0)
         return recordUntilKilled(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], OpenArgument) == 0)
+        return openUntilKilled(argc, argv);
     QApplication app(argc, argv);
     TestSupport::prepareApplication();
     RecordingCrashTest test;

@@ -515,9 +515,10 @@ private slots:
             QVERIFY2(QFile::exists(PhotoView::thumbnailPath(p)), qPrintable(p));
     }
 
-    // A picture named like a list file is a picture like any other: its
-    // thumbnail is neither written over a list file nor deleted with it.
-    void pictureNamedLikeListFile_data()
+    // A picture named like one of the program's files in the data folder
+    // is a picture like any other: its thumbnail is neither written over
+    // that file nor deleted with it, whatever the case of its name.
+    void pictureNamedLikeProgramFile_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("the video list") << "VideolistView.db";
@@ -525,9 +526,11 @@ private slots:
         QTest::newRow("its damaged copy") << "VideolistView.db.damaged";
         QTest::newRow("its own list") << "PhotolistView.db";
         QTest::newRow("its own damaged copy") << "PhotolistView.db.damaged";
+        QTest::newRow("the recordings' journal") << "RecordingsUnderWay.txt";
+        QTest::newRow("the journal, other case") << "recordingsunderway.TXT";
     }
 
-    void pictureNamedLikeListFile()
+    void pictureNamedLikeProgramFile()
     {
         QFETCH(QString, name);
         auto videos = list(true);
@@ -535,7 +538,9 @@ private slots:
         const QString data = PhotoView::dataDir() + "/";
         writeAll(data + "VideolistView.db.damaged", "damaged video list");
         writeAll(data + "PhotolistView.db.damaged", "damaged picture list");
-        const QStringList others{"VideolistView.db", "VideolistView.db.damaged", "PhotolistView.db.damaged"};
+        writeAll(data + "RecordingsUnderWay.txt", "/videos/under way.mp4\n");
+        const QStringList others{"VideolistView.db", "VideolistView.db.damaged", "PhotolistView.db.damaged",
+                                 "RecordingsUnderWay.txt"};
         QList<QByteArray> before;
         for (const QString &f : others)
             before << readAll(data + f);
@@ -548,6 +553,9 @@ private slots:
         showAllIcons(*v);
         const QString thumbnail = PhotoView::thumbnailPath(odd);
         QCOMPARE(QFileInfo(thumbnail).absolutePath(), QFileInfo(data).absolutePath());
+        // Not even in another case, as a file system ignoring it would have it.
+        for (const QString &f : others + QStringList{"PhotolistView.db"})
+            QVERIFY2(QFileInfo(thumbnail).fileName().compare(f, Qt::CaseInsensitive) != 0, qPrintable(thumbnail));
         QCOMPARE(QImage(thumbnail).width(), 144);
         for (int i = 0; i < others.size(); ++i)
             QCOMPARE(readAll(data + others[i]), before[i]);
