@@ -1,6 +1,7 @@
 // Opening a 3488 x 2616 JPEG in the preview window up to its first paint,
-// against one plain decode of the same file; and writing a new resolution
-// into that file, against copying it. Prints figures only.
+// against one plain decode of the same file; writing a new resolution into
+// that file, against copying it; and the same write into a 2592 x 1944 TIFF,
+// which the window does on close. Prints figures only.
 
 #include "app/pictureloader.h"
 #include "app/pictureresolution.h"
@@ -121,5 +122,26 @@ int main(int argc, char *argv[])
     std::printf("resolution write-back:        %8.2f ms (median of %d)\n", write, Runs);
     std::printf("file copy:                    %8.2f ms (median of %d)\n", copy, Runs);
     std::printf("write-back / copy:            %8.2f x (aim: at most 2)\n", write / copy);
+
+    // A TIFF's write-back decodes the picture before and after to compare
+    // its pixels.
+    const QString tiff = dir.path() + "/photo.tif";
+    if (!PictureResolution::saveImage(photo(QSize(2592, 1944)), tiff, "tif", -1, 7560)) {
+        std::printf("could not write the test TIFF\n");
+        return 1;
+    }
+    std::vector<double> tiffWrites;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (!PictureResolution::writeResolution(tiff, 3780.0 * (3 + run), &error)) {
+            std::printf("TIFF write-back failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        tiffWrites.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("TIFF write-back, 2592 x 1944: %8.2f ms (median of %d, %lld bytes)\n", median(tiffWrites), Runs,
+                qint64(QFile(tiff).size()));
     return 0;
 }
