@@ -1009,7 +1009,9 @@ bool samePixels(const QByteArray &before, const QByteArray &after)
         return *tooLarge || !size.isValid() ? QImage() : reader.read();
     };
     bool oldTooLarge = false, newTooLarge = false;
-    std::future<QImage> decodingOld = std::async(std::launch::async, decode, std::cref(before), &oldTooLarge);
+    // On a thread of its own, or later here where none can be had.
+    std::future<QImage> decodingOld = std::async(std::launch::async | std::launch::deferred, decode,
+                                                 std::cref(before), &oldTooLarge);
     const QImage now = decode(after, &newTooLarge);
     const QImage old = decodingOld.get();
     if (oldTooLarge)
