@@ -658,6 +658,17 @@ private slots:
         QTest::newRow("TIFF strip of 1 byte over the values") << stripOverValues({1}) << true << -1.0;
         QTest::newRow("TIFF strip of 0 bytes over the values") << stripOverValues({0}) << true << -1.0;
         QTest::newRow("TIFF strips of 1, 2, 3 bytes over the values") << stripOverValues({1, 2, 3}) << true << -1.0;
+        {
+            // 1 x 2 YCbCr, two pixels across to a block: a row takes 4 bytes
+            // where RGB takes 3. The strip, counted as RGB, ends where x's
+            // value starts; read in blocks it takes x's first bytes as colour.
+            ResolutionFuzz::TiffMaker m;
+            m.entries = {{256, 3, {1}}, {257, 3, {2}}, {258, 3, {8, 8, 8}}, {259, 3, {1}}, {262, 3, {6}},
+                         {273, 4, {0}}, {277, 3, {3}}, {279, 4, {6}}, {282, 5, {96, 1}}, {283, 5, {96, 1}},
+                         {296, 3, {2}}, {530, 3, {2, 1}}};
+            m.set(273, {quint32(m.valueOf(258))});
+            QTest::newRow("TIFF YCbCr strip over the values") << m.make(QByteArray()) << true << -1.0;
+        }
 
         const QByteArray jpeg = encode(testPicture(), "jpg", 3780);
         QTest::newRow("Exif directory at 0") << withExif(jpeg, exifBlock(0, 1, 40)) << true << -1.0;
