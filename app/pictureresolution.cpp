@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,6 +390,97 @@ bool tiffArray(const Tiff &t, const TiffEntry *e, QVector<qint64> *out)
     return true;
 }
 
+// A whole number an entry holds, `fallback` when there is no entry, -1
+// when it holds something else.
+qint64 tiffWhole(const Tiff &t, const TiffEntry *e, qint64 fallback)
+{
+    double num = 0, den = 1;
+    if (!e)
+        return fallback;
+    if (!tiffNumber(t, e, &num, &den) || den != 1 || num < 0 || num != std::floor(num) || num > UINT_MAX)
+        return -1;
+    return qint64(num);
+}
+
+// Far past any file: products of a damaged file's sizes stop here.
+constexpr qint64 Beyond = qint64(1) << 48;
+
+qint64 times(qint64 a, qint64 b)
+{
+    return a != 0 && b > Beyond / a ? Beyond : std::min(a * b, Beyond);
+}
+
+qint64 blocks(qint64 n, qint64 per)
+{
+    return (n + per - 1) / per;
+}
+
+// How far the decoder reads an uncompressed strip or tile: as far as its
+// rows take, computed from the picture's width, samples and bits, where
+// its count is too small for that (0, 1, a few bytes: bogus to it); as far
+// as a larger count says. Either way to the larger of the two.
+struct TiffPieces
+{
+    bool compressed = false;
+    bool known = false; // the size below could be worked out
+    bool tiled = false;
+    qint64 blockBytes = 0;   // one row, or one row of YCbCr blocks
+    qint64 blockRows = 1;    // rows such a block spans
+    qint64 rows = 0;         // of a strip or tile
+    qint64 height = 0;       // of the picture
+    qint64 stripsPerPlane = 1;
+
+    qint64 size(qint64 index) const
+    {
+        const qint64 n = tiled ? rows : std::max<qint64>(0, std::min(rows, height - index % stripsPerPlane * rows));
+        return times(blockBytes, blocks(n, blockRows));
+    }
+};
+
+TiffPieces tiffPieces(const Tiff &t, const TiffDirectory &dir)
+{
+    TiffPieces p;
+    const qint64 compression = tiffWhole(t, dir.find(259), 1);
+    p.compressed = compression > 1;
+    const qint64 width = tiffWhole(t, dir.find(256), -1);
+    p.height = tiffWhole(t, dir.find(257), -1);
+    const qint64 samples = tiffWhole(t, dir.find(277), 1);
+    const bool planes = tiffWhole(t, dir.find(284), 1) == 2;
+    const TiffEntry *bitsEntry = dir.find(258);
+    qint64 bits = tiffWhole(t, bitsEntry, 1);
+    QVector<qint64> perSample;
+    if (bits < 0 && tiffArray(t, bitsEntry, &perSample) && !perSample.isEmpty())
+        bits = *std::max_element(perSample.begin(), perSample.end());
+    const TiffEntry *tileWidth = dir.find(322), *tileLength = dir.find(323);
+    p.tiled = tileWidth || tileLength;
+    const qint64 across = p.tiled ? tiffWhole(t, tileWidth, -1) : width;
+    p.rows = p.tiled ? tiffWhole(t, tileLength, -1) : tiffWhole(t, dir.find(278), p.height);
+    if (compression < 0 || width < 0 || p.height < 0 || samples < 1 || bits < 1 || across < 1 || p.rows < 0)
+        return p;
+    if (!p.tiled) {
+        p.rows = p.rows == 0 ? p.height : std::min(p.rows, p.height);
+        p.stripsPerPlane = std::max<qint64>(1, blocks(p.height, std::max<qint64>(1, p.rows)));
+    }
+    qint64 blockSamples = times(across, planes ? 1 : samples);
+    // Subsampled YCbCr comes in blocks: the luma of h x v pixels, then
+    // their two chroma samples.
+    if (!planes && tiffWhole(t, dir.find(262), 0) == 6) {
+        QVector<qint64> sub{2, 2};
+        const TiffEntry *subsampling = dir.find(530);
+        if (samples != 3 || (subsampling && (!tiffArray(t, subsampling, &sub) || sub.size() != 2)))
+            return p;
+        for (qint64 s : sub) {
+            if (s != 1 && s != 2 && s != 4)
+                return p;
+        }
+        blockSamples = times(blocks(across, sub[0]), sub[0] * sub[1] + 2);
+        p.blockRows = sub[1];
+    }
+    p.blockBytes = blocks(times(blockSamples, bits), 8);
+    p.known = true;
+    return p;
+}
+
 bool tiffLayout(const QByteArray &d, TiffLayout *layout)
 {
     if (!tiffHeader(d, &layout->t))
@@ -435,6 +527,7 @@ bool tiffLayout(const QByteArray &d, TiffLayout *layout)
         }
         // The picture data: strips, tiles, an old-style JPEG stream.
         const std::pair<quint16, quint16> data[] = {{273, 279}, {324, 325}, {513, 514}};
+        const TiffPieces pieces = tiffPieces(t, dir);
         for (const auto &pair : data) {
             const TiffEntry *offsetsEntry = dir.find(pair.first);
             if (!offsetsEntry)
@@ -445,14 +538,17 @@ bool tiffLayout(const QByteArray &d, TiffLayout *layout)
                 layout->add(0, d.size() + 1);
                 continue;
             }
-            const bool sized = tiffArray(t, dir.find(pair.second), &sizes) && sizes.size() >= offsets.size()
-                               && !sizes.contains(0);
+            tiffArray(t, dir.find(pair.second), &sizes);
+            const bool sized = sizes.size() >= offsets.size() && !sizes.contains(0);
+            const bool uncompressed = pair.first != 513 && !pieces.compressed;
             for (int i = 0; i < offsets.size(); ++i) {
-                if (sized) {
-                    layout->add(offsets[i], sizes[i]);
-                } else {
+                const qint64 count = i < sizes.size() ? sizes[i] : 0;
+                if (uncompressed && pieces.known)
+                    layout->add(offsets[i], std::max(count, pieces.size(i)));
+                else if (sized && !uncompressed)
+                    layout->add(offsets[i], count);
+                else // the decoder guesses: up to the end, and on past it
                     layout->add(offsets[i], d.size() - offsets[i] + 1);
-                }
             }
         }
         pending.append(dir.next);
@@ -899,7 +995,8 @@ bool readFile(const QString &path, QByteArray *data, QString *error)
 
 // The pixels of `before` and `after` are the same, or `before` does not
 // decode at all (nothing to keep). Only pictures of a size PictureLoader
-// takes are decoded.
+// takes are decoded; the two at once, as a camera-sized TIFF is decoded
+// twice on every write.
 bool samePixels(const QByteArray &before, const QByteArray &after)
 {
     auto decode = [](const QByteArray &data, bool *tooLarge) {
@@ -911,13 +1008,16 @@ bool samePixels(const QByteArray &before, const QByteArray &after)
         *tooLarge = size.isValid() && qint64(size.width()) * size.height() > PictureLoader::MaxPixels;
         return *tooLarge || !size.isValid() ? QImage() : reader.read();
     };
-    bool tooLarge = false;
-    const QImage old = decode(before, &tooLarge);
-    if (tooLarge)
+    bool oldTooLarge = false, newTooLarge = false;
+    // On a thread of its own, or later here where none can be had.
+    std::future<QImage> decodingOld = std::async(std::launch::async | std::launch::deferred, decode,
+                                                 std::cref(before), &oldTooLarge);
+    const QImage now = decode(after, &newTooLarge);
+    const QImage old = decodingOld.get();
+    if (oldTooLarge)
         return false;
     if (old.isNull())
         return true;
-    const QImage now = decode(after, &tooLarge);
     return !now.isNull() && now == old;
 }
 
@@ -1032,12 +1132,10 @@ bool setResolution(QByteArray &data, double dotsPerMetre, QString *error, double
         ok = true;
         break;
     case Format::Tiff:
-        ok = tiffSet(changed, whole);
-        // Where the file grew, a decoder that guesses where damaged picture
-        // data ends could now read the new bytes as pixels: such a write
-        // must leave every pixel as it was.
-        if (ok && changed.size() != data.size())
-            ok = samePixels(data, changed);
+        // Decoders guess where damaged picture data lies in more ways than
+        // the map of the file follows: whatever the write, in place or
+        // grown, it must leave every pixel as it was.
+        ok = tiffSet(changed, whole) && samePixels(data, changed);
         break;
     case Format::Unknown: break;
     }

@@ -12,7 +12,8 @@
 //
 // The writer changes only bytes that belong to the resolution: a value
 // whose place is shared with anything else gets a new place, and a file
-// where even that would touch something else is left as it is.
+// where even that would touch something else is left as it is. A TIFF is
+// decoded before and after as well, and not written where a pixel changed.
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,7 @@
 // Opening a 3488 x 2616 JPEG in the preview window up to its first paint,
-// against one plain decode of the same file; and writing a new resolution
-// into that file, against copying it. Prints figures only.
+// against one plain decode of the same file; writing a new resolution into
+// that file, against copying it; and the same write into a 2592 x 1944 TIFF,
+// which the window does on close. Prints figures only.
 
 #include "app/pictureloader.h"
 #include "app/pictureresolution.h"
@@ -99,21 +100,28 @@ int main(int argc, char *argv[])
     std::printf("window open to first paint:   %8.1f ms (median of %d)\n", open, Runs);
     std::printf("open / decode:                %8.2f x (aim: at most 1.5)\n", open / decode);
 
-    std::vector<double> writes, copies;
-    for (int run = 0; run < Runs; ++run) {
+    // A new resolution into `path`, timed; another value each run, so every
+    // run really writes.
+    auto writeBack = [](const QString &path, int run, std::vector<double> *times) {
         QElapsedTimer timer;
-        // Another value each time, so every run really writes.
         timer.start();
         QString error;
-        if (!PictureResolution::writeResolution(file, 3780.0 * (3 + run), &error)) {
-            std::printf("write-back failed: %s\n", qPrintable(error));
-            return 1;
+        if (!PictureResolution::writeResolution(path, 3780.0 * (3 + run), &error)) {
+            std::printf("write-back into %s failed: %s\n", qPrintable(path), qPrintable(error));
+            return false;
         }
-        writes.push_back(timer.nsecsElapsed() / 1e6);
+        times->push_back(timer.nsecsElapsed() / 1e6);
+        return true;
+    };
 
+    std::vector<double> writes, copies;
+    for (int run = 0; run < Runs; ++run) {
+        if (!writeBack(file, run, &writes))
+            return 1;
         const QString copy = dir.path() + "/copy.jpg";
         QFile::remove(copy);
-        timer.restart();
+        QElapsedTimer timer;
+        timer.start();
         QFile::copy(file, copy);
         copies.push_back(timer.nsecsElapsed() / 1e6);
     }
@@ -121,5 +129,20 @@ int main(int argc, char *argv[])
     std::printf("resolution write-back:        %8.2f ms (median of %d)\n", write, Runs);
     std::printf("file copy:                    %8.2f ms (median of %d)\n", copy, Runs);
     std::printf("write-back / copy:            %8.2f x (aim: at most 2)\n", write / copy);
+
+    // A TIFF's write-back decodes the picture before and after to compare
+    // its pixels.
+    const QString tiff = dir.path() + "/photo.tif";
+    if (!PictureResolution::saveImage(photo(QSize(2592, 1944)), tiff, "tif", -1, 7560)) {
+        std::printf("could not write the test TIFF\n");
+        return 1;
+    }
+    std::vector<double> tiffWrites;
+    for (int run = 0; run < Runs; ++run) {
+        if (!writeBack(tiff, run, &tiffWrites))
+            return 1;
+    }
+    std::printf("TIFF write-back, 2592 x 1944: %8.2f ms (median of %d, %lld bytes)\n", median(tiffWrites), Runs,
+                qint64(QFile(tiff).size()));
     return 0;
 }

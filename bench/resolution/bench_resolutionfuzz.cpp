@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     std::printf("  refused, decodable    by seed file:");
     for (int n : t.refusedDecodable)
         std::printf(" %d", n);
-    std::printf("\n    (TIFF, plain TIFF, grey TIFF, JPEG, camera JPEG, plain JPEG, PNG, plain PNG)\n");
+    std::printf("\n    (%s)\n", ResolutionFuzz::seedNames());
     std::printf("  faults                %d\n", t.faultCount);
     for (const QString &f : t.faults)
         std::printf("    %s\n", qPrintable(f));

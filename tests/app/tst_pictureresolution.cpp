@@ -162,6 +162,32 @@ QByteArray tiffWith(quint16 type, quint32 num, quint32 den, int unit, int xAt = 
     return d;
 }
 
+// A 320 x 240 RGB TIFF (little-endian) stating 96 dots per inch, whose
+// strips (one, or several of equal rows) hold `counts` bytes as the file
+// says; the first starts at the BitsPerSample values, before the
+// resolution. Decoders take a count too small for an uncompressed strip as
+// bogus and read the whole strip: the resolution is pixels.
+QByteArray stripOverValues(const QVector<quint32> &counts)
+{
+    const quint32 width = 320, height = 240, rows = height / quint32(counts.size());
+    ResolutionFuzz::TiffMaker m;
+    m.entries = {{256, 3, {width}}, {257, 3, {height}}, {258, 3, {8, 8, 8}}, {259, 3, {1}}, {262, 3, {2}},
+                 {273, 4, counts}, {277, 3, {3}}, {278, 3, {rows}}, {279, 4, counts}, {282, 5, {96, 1}},
+                 {283, 5, {96, 1}}, {296, 3, {2}}};
+    const quint32 first = quint32(m.valueOf(258));
+    QVector<quint32> offsets;
+    for (int i = 0; i < counts.size(); ++i)
+        offsets.append(first + quint32(i) * rows * width * 3);
+    m.set(273, offsets);
+    QByteArray pixels;
+    quint32 seed = 7;
+    while (m.pixelsAt() + pixels.size() < int(first + width * height * 3)) {
+        seed = seed * 1103515245u + 12345u;
+        pixels.append(char(seed >> 24));
+    }
+    return m.make(pixels);
+}
+
 // A JPEG whose JFIF header states `density` in `unit` (1 inch, 2 centimetre).
 QByteArray jfifJpeg(int unit, int density)
 {
@@ -629,6 +655,20 @@ private slots:
         QTest::newRow("TIFF x and y half over each other") << tiffWith(5, 96, 1, 2, 146, 150) << true << -1.0;
         QTest::newRow("TIFF signed rational") << tiffWith(10, 300, 1, 2) << true << 300 / MetresPerInch;
         QTest::newRow("TIFF 4294967295/1 per cm") << tiffWith(5, 0xFFFFFFFFu, 1, 3) << true << 0.0;
+        QTest::newRow("TIFF strip of 1 byte over the values") << stripOverValues({1}) << true << -1.0;
+        QTest::newRow("TIFF strip of 0 bytes over the values") << stripOverValues({0}) << true << -1.0;
+        QTest::newRow("TIFF strips of 1, 2, 3 bytes over the values") << stripOverValues({1, 2, 3}) << true << -1.0;
+        {
+            // 1 x 2 YCbCr, two pixels across to a block: a row takes 4 bytes
+            // where RGB takes 3. The strip, counted as RGB, ends where x's
+            // value starts; read in blocks it takes x's first bytes as colour.
+            ResolutionFuzz::TiffMaker m;
+            m.entries = {{256, 3, {1}}, {257, 3, {2}}, {258, 3, {8, 8, 8}}, {259, 3, {1}}, {262, 3, {6}},
+                         {273, 4, {0}}, {277, 3, {3}}, {279, 4, {6}}, {282, 5, {96, 1}}, {283, 5, {96, 1}},
+                         {296, 3, {2}}, {530, 3, {2, 1}}};
+            m.set(273, {quint32(m.valueOf(258))});
+            QTest::newRow("TIFF YCbCr strip over the values") << m.make(QByteArray()) << true << -1.0;
+        }
 
         const QByteArray jpeg = encode(testPicture(), "jpg", 3780);
         QTest::newRow("Exif directory at 0") << withExif(jpeg, exifBlock(0, 1, 40)) << true << -1.0;
@@ -718,12 +758,58 @@ private slots:
         }
     }
 
+    // A PackBits strip whose length the decoder takes from a TileByteCounts
+    // entry beside its StripByteCounts (the later of the two wins): the
+    // writer goes by the strip's own count of 1 byte and finds the
+    // resolution after it free, but its 16 bytes are the pixels. The
+    // comparison of the pixels before and after keeps the file as it was.
+    void pixelsDecideTheWrite()
+    {
+        QByteArray d("II*\0\x08\0\0\0", 8);
+        auto u16 = [&](quint32 v) { d.append(char(v)).append(char(v >> 8)); };
+        auto u32 = [&](quint32 v) { u16(v & 0xFFFF); u16(v >> 16); };
+        auto entry = [&](int tag, int type, quint32 value) {
+            u16(quint32(tag)); u16(quint32(type)); u32(1);
+            if (type == 3) { u16(value); u16(0); } else { u32(value); }
+        };
+        const quint32 strip = 8 + 2 + 12 * 12 + 4;
+        u16(12);
+        entry(256, 3, 16);         // width
+        entry(257, 3, 1);          // height
+        entry(258, 3, 8);          // grey, 8 bits
+        entry(259, 3, 32773);      // PackBits
+        entry(262, 3, 1);          // black is zero
+        entry(273, 4, strip);
+        entry(278, 3, 1);
+        entry(279, 4, 1);          // the run's header alone
+        entry(282, 5, strip + 1);
+        entry(283, 5, strip + 9);
+        entry(296, 3, 2);          // inch
+        entry(325, 4, 17);         // the header and its 16 bytes
+        u32(0);
+        d.append(char(15));        // 16 bytes as they are
+        u32(96); u32(1); u32(96); u32(1);
+        QCOMPARE(decode(d).size(), QSize(16, 1));
+        QCOMPARE(qRound(stored(d)), 3780);
+
+        const QString file = path("packbits.tif");
+        QVERIFY(writeAll(file, d));
+        QString error;
+        QVERIFY(!writeResolution(file, DefaultBase * 5.29, &error));
+        QCOMPARE(error, QString("The file is not a picture or is damaged."));
+        QCOMPARE(readAll(file), d);
+    }
+
     // Mutated files through the writer: a fixed seed, a few hundred cases;
     // the bench program runs many more.
     void mutatedFilesKeepTheirPixels()
     {
         for (const QByteArray &start : ResolutionFuzz::seeds())
             QVERIFY(!ResolutionFuzz::decode(start).isNull());
+        // The TIFFs made here, in strips and in tiles, hold the picture.
+        const QImage picture = ResolutionFuzz::picture().convertToFormat(QImage::Format_ARGB32);
+        for (bool tiled : {false, true})
+            QVERIFY(ResolutionFuzz::decode(ResolutionFuzz::structureFirstTiff(picture, tiled)) == picture);
         ResolutionFuzz::Tally t;
         {
             ResolutionFuzz::QuietDecoders quiet;

@@ -87,12 +87,114 @@ inline QByteArray cameraJpeg(const QByteArray &jfifJpeg)
     return bare.left(2) + app1 + t + bare.mid(2);
 }
 
+// A little-endian TIFF: one directory at 8 with `entries` in their order,
+// the values that do not fit in an entry right after it in the same order
+// (each from an even place), then the picture data.
+struct TiffMaker
+{
+    struct Entry
+    {
+        quint16 tag, type; // 3 short, 4 long, 5 rational (two numbers each)
+        QVector<quint32> numbers;
+        int size() const { return (type == 3 ? 2 : 4) * numbers.size(); }
+    };
+    QVector<Entry> entries;
+
+    int valuesAt() const { return 8 + 2 + 12 * entries.size() + 4; }
+    // Where the values of the entry with `tag` lie; after the last entry's:
+    // where the picture data starts.
+    int valueOf(quint16 tag = 0) const
+    {
+        int at = valuesAt();
+        for (const Entry &e : entries) {
+            if (e.tag == tag)
+                break;
+            if (e.size() > 4)
+                at += (e.size() + 1) & ~1;
+        }
+        return at;
+    }
+    int pixelsAt() const { return valueOf(0); }
+    void set(quint16 tag, const QVector<quint32> &numbers)
+    {
+        for (Entry &e : entries) {
+            if (e.tag == tag)
+                e.numbers = numbers;
+        }
+    }
+    QByteArray make(const QByteArray &pixels) const
+    {
+        QByteArray d("II*\0\x08\0\0\0", 8), values;
+        auto put = [](QByteArray &to, quint32 v, int width) {
+            for (int i = 0; i < width; ++i)
+                to.append(char(v >> (8 * i)));
+        };
+        put(d, quint32(entries.size()), 2);
+        for (const Entry &e : entries) {
+            put(d, e.tag, 2);
+            put(d, e.type, 2);
+            put(d, quint32(e.type == 5 ? e.numbers.size() / 2 : e.numbers.size()), 4);
+            QByteArray bytes;
+            for (quint32 n : e.numbers)
+                put(bytes, n, e.type == 3 ? 2 : 4);
+            if (bytes.size() <= 4) {
+                d += bytes.leftJustified(4, '\0');
+            } else {
+                put(d, quint32(valuesAt() + values.size()), 4);
+                values += bytes;
+                if (values.size() & 1)
+                    values.append('\0');
+            }
+        }
+        put(d, 0, 4);
+        return d + values + pixels;
+    }
+};
+
+// A TIFF laid out as some programs write it: header, directory and values
+// first, the pixels after them, in strips of 8 rows or in 16 x 16 tiles.
+inline QByteArray structureFirstTiff(const QImage &image, bool tiled)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int w = rgb.width(), h = rgb.height(), side = 16, rows = 8;
+    QByteArray pixels;
+    QVector<quint32> offsets, counts;
+    auto piece = [&](int x0, int y0, int across, int down) {
+        offsets.append(quint32(pixels.size()));
+        for (int y = y0; y < y0 + down; ++y) {
+            for (int x = x0; x < x0 + across; ++x) {
+                const uchar *p = rgb.constScanLine(std::min(y, h - 1)) + 3 * std::min(x, w - 1);
+                pixels.append(reinterpret_cast<const char *>(p), 3);
+            }
+        }
+        counts.append(quint32(pixels.size()) - offsets.last());
+    };
+    for (int y = 0; y < h; y += tiled ? side : rows) {
+        for (int x = 0; x < (tiled ? w : 1); x += side)
+            tiled ? piece(x, y, side, side) : piece(0, y, w, std::min(rows, h - y));
+    }
+    TiffMaker m;
+    m.entries = {{256, 3, {quint32(w)}}, {257, 3, {quint32(h)}}, {258, 3, {8, 8, 8}}, {259, 3, {1}}, {262, 3, {2}}};
+    if (!tiled)
+        m.entries.append({273, 4, offsets});
+    m.entries.append({277, 3, {3}});
+    if (!tiled)
+        m.entries += {{278, 3, {quint32(rows)}}, {279, 4, counts}};
+    m.entries += {{282, 5, {3780, 100}}, {283, 5, {3780, 100}}, {296, 3, {3}}};
+    if (tiled)
+        m.entries += {{322, 3, {quint32(side)}}, {323, 3, {quint32(side)}}, {324, 4, offsets}, {325, 4, counts}};
+    for (quint32 &o : offsets)
+        o += quint32(m.pixelsAt());
+    m.set(tiled ? 324 : 273, offsets);
+    return m.make(pixels);
+}
+
 // The pictures the mutations start from: TIFF, JPEG and PNG, with and
-// without a resolution, in both byte orders.
+// without a resolution, in both byte orders; TIFFs also with their pixels
+// after the structure, in strips and in tiles.
 inline QVector<QByteArray> seeds()
 {
     const QImage p = picture();
-    QByteArray bigTiff = encodeWithoutResolution(p, ".tif");
     return {encode(p, "tif", 3780),
             encodeWithoutResolution(p, ".tif"),
             encode(p.convertToFormat(QImage::Format_Grayscale8), "tif", 7560),
@@ -100,7 +202,16 @@ inline QVector<QByteArray> seeds()
             cameraJpeg(encode(p, "jpg", 3780)),
             encodeWithoutResolution(p, ".jpg"),
             encode(p, "png", 3780),
-            encodeWithoutResolution(p, ".png")};
+            encodeWithoutResolution(p, ".png"),
+            structureFirstTiff(p, false),
+            structureFirstTiff(p, true)};
+}
+
+// The names of the seeds, in their order.
+inline const char *seedNames()
+{
+    return "TIFF, plain TIFF, grey TIFF, JPEG, camera JPEG, plain JPEG, PNG, plain PNG, TIFF in strips after "
+           "its structure, TIFF in tiles";
 }
 
 // One random change where the structure lives: bits flipped, a telling
@@ -130,9 +241,123 @@ inline QPair<int, int> structure(const QByteArray &d)
     return {0, d.size()};
 }
 
+// The numbers of a TIFF's first directory the mutations aim at.
+struct TiffNumbers
+{
+    QByteArray &d;
+    bool little = d.startsWith("II");
+
+    quint32 get(int at, int width) const
+    {
+        quint32 v = 0;
+        for (int i = 0; i < width; ++i)
+            v |= quint32(quint8(d[at + i])) << (8 * (little ? i : width - 1 - i));
+        return v;
+    }
+    void put(int at, int width, quint32 v)
+    {
+        for (int i = 0; i < width; ++i)
+            d[at + i] = char(v >> (8 * (little ? i : width - 1 - i)));
+    }
+    int directory() const
+    {
+        const quint32 at = get(4, 4);
+        return at >= 8 && at + 2 <= quint32(d.size()) && at + 2 + 12 * get(int(at), 2) + 4 <= quint32(d.size())
+                   ? int(at)
+                   : -1;
+    }
+    // Where an entry's shorts or longs lie: place, width, count; place -1
+    // when there is no such entry.
+    struct Values
+    {
+        int at = -1, width = 0, count = 0;
+    };
+    Values values(int dir, quint16 tag) const
+    {
+        for (int i = 0, n = int(get(dir, 2)); i < n; ++i) {
+            const int e = dir + 2 + 12 * i;
+            if (get(e, 2) != tag)
+                continue;
+            const quint32 type = get(e + 2, 2), count = get(e + 4, 4);
+            const int width = type == 3 ? 2 : type == 4 ? 4 : 0;
+            if (width == 0 || count == 0 || count > 1024)
+                return {};
+            const qint64 at = count * width <= 4 ? e + 8 : get(e + 8, 4);
+            return at + count * width <= d.size() ? Values{int(at), width, int(count)} : Values{};
+        }
+        return {};
+    }
+    // Out-of-line values of the directory: where each lies.
+    QVector<int> valuePlaces(int dir) const
+    {
+        QVector<int> places;
+        for (int i = 0, n = int(get(dir, 2)); i < n; ++i) {
+            const int e = dir + 2 + 12 * i;
+            const quint32 type = get(e + 2, 2), count = get(e + 4, 4);
+            const qint64 size = qint64(type == 3 ? 2 : type == 5 ? 8 : 4) * count;
+            if (size > 4 && get(e + 8, 4) < quint32(d.size()))
+                places.append(int(get(e + 8, 4)));
+        }
+        return places;
+    }
+};
+
+// Damage to where a TIFF's picture data lies: strips or tiles moved into
+// the header, the directory or the value bytes, their counts made 0 or 1,
+// or several of them laid over each other. False for a file without them.
+inline bool misplacePictureData(QByteArray &d, std::mt19937 &rng)
+{
+    auto below = [&rng](int n) { return n <= 0 ? 0 : int(rng() % quint32(n)); };
+    if (!d.startsWith(QByteArray("II*\0", 4)) && !d.startsWith(QByteArray("MM\0*", 4)))
+        return false;
+    TiffNumbers t{d};
+    const int dir = t.directory();
+    if (dir < 0)
+        return false;
+    const bool tiled = t.values(dir, 324).at >= 0;
+    const TiffNumbers::Values offsets = t.values(dir, tiled ? 324 : 273);
+    const TiffNumbers::Values counts = t.values(dir, tiled ? 325 : 279);
+    if (offsets.at < 0)
+        return false;
+    // From one piece on: that one alone, or it and all after it; moved,
+    // counted short, laid over another, or more than one of these.
+    const int first = below(offsets.count);
+    const int last = rng() & 1 ? first : offsets.count - 1;
+    const int kinds = 1 + below(7); // bits: moved, counted short, overlapping
+    if (kinds & 1) {
+        int target;
+        const QVector<int> values = t.valuePlaces(dir);
+        switch (below(3)) {
+        case 0: target = below(8); break;
+        case 1: target = dir + below(2 + 12 * int(t.get(dir, 2)) + 4); break;
+        default: target = values.isEmpty() ? dir : values[below(values.size())] + below(8); break;
+        }
+        for (int i = first; i <= last; ++i)
+            t.put(offsets.at + i * offsets.width, offsets.width, quint32(target));
+    }
+    if (kinds & 2 && counts.at >= 0) {
+        const quint32 count = rng() & 1;
+        for (int i = first; i <= last && i < counts.count; ++i)
+            t.put(counts.at + i * counts.width, counts.width, count);
+    }
+    if (kinds & 4) {
+        // Over another piece, at its start or inside it.
+        const int other = below(offsets.count);
+        const quint32 base = t.get(offsets.at + other * offsets.width, offsets.width);
+        const quint32 length = counts.at >= 0 && other < counts.count
+                                   ? t.get(counts.at + other * counts.width, counts.width)
+                                   : 1;
+        for (int i = first; i <= std::max(last, first + 1) && i < offsets.count; ++i)
+            t.put(offsets.at + i * offsets.width, offsets.width, base + quint32(below(int(std::min(length, 4096u)))));
+    }
+    return true;
+}
+
 inline QByteArray mutate(QByteArray d, std::mt19937 &rng)
 {
     auto below = [&rng](int n) { return n <= 0 ? 0 : int(rng() % quint32(n)); };
+    if (rng() % 3 == 0 && misplacePictureData(d, rng))
+        return d;
     QPair<int, int> where = structure(d);
     if (rng() % 8 == 0)
         where = {0, std::min(d.size(), 16)}; // the signature and the first offset
