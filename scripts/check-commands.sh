@@ -15,6 +15,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 first_limit="${FIRST_RUN_LIMIT:-3600}"
 later_limit="${LATER_RUN_LIMIT:-120}"
 
+# The window is found and closed through a few lines of Python over libX11.
+if ! command -v python3 >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -q && $SUDO apt-get install -y -q --no-install-recommends python3
+fi
+
 work="$(mktemp -d "${TMPDIR:-/tmp}/zantrel-run.XXXXXX")"
 xvfb=""
 cleanup() {
