@@ -15,7 +15,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 first_limit="${FIRST_RUN_LIMIT:-3600}"
 later_limit="${LATER_RUN_LIMIT:-120}"
 
-# The window is found and closed through a few lines of Python over libX11.
+# Xvfb comes with the program's own set-up; the window is found and closed
+# through a few lines of Python over libX11.
+bash "$root/scripts/setup.sh"
 if ! command -v python3 >/dev/null; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
