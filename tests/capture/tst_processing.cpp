@@ -650,12 +650,14 @@ void TestProcessing::cameraLossEndsRecording()
     // A grab or two that failed is no loss.
     missing();
     missing();
+    // Started before the thread sees the last frame and starts its own
+    // clock, so this one never reads less than the thread's gap.
+    QElapsedTimer gap;
+    gap.start();
     QVERIFY(rig.process(uniform(320, 240)));
     QCOMPARE(lost.size(), 0);
     QCOMPARE(rig.statuses.size(), 1);
 
-    QElapsedTimer gap;
-    gap.start();
     while (lost.isEmpty() && gap.elapsed() < EngineWait)
         missing();
     QCOMPARE(lost.size(), 1);
