@@ -571,7 +571,10 @@ void MainWindow::connectToCamera(int width, int height)
 
     updateSizeInfo();
 
-    controller->captureThread->start(QThread::IdlePriority);
+    // Lowest, not idle: Linux runs an idle thread only while nothing else
+    // wants the processor, so any busy program would freeze the picture and
+    // leave recordings without frames.
+    controller->captureThread->start(QThread::LowestPriority);
     pt->start(QThread::InheritPriority);
 }
 

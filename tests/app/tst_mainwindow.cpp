@@ -57,6 +57,7 @@
 #include <csignal>
 #include <memory>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -530,6 +531,25 @@ private slots:
         QTest::mouseDClick(label, Qt::LeftButton);
         QVERIFY(!full->isChecked());
         QVERIFY(!label->isWindow());
+    }
+
+    // A busy machine slows the live picture down but never stops it: no
+    // thread of the engine may wait until the processor has nothing else
+    // to do.
+    void engineThreadsRunOnABusyMachine()
+    {
+        auto rig = liveRig();
+        QVERIFY_WAIT(waitForFrame(*rig->window));
+        QStringList idle;
+        const QDir tasks("/proc/self/task");
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (::sched_getscheduler(tid.toInt()) != SCHED_IDLE)
+                continue;
+            QFile comm(tasks.filePath(tid + "/comm"));
+            comm.open(QIODevice::ReadOnly);
+            idle << tid + " " + QString::fromLocal8Bit(comm.readAll()).trimmed();
+        }
+        QVERIFY2(idle.isEmpty(), qPrintable("idle threads: " + idle.join(", ")));
     }
 
     void liveViewBox()
