@@ -692,10 +692,13 @@ void TestProcessing::finishRecordingForAWindowThatGoes()
     for (int i = 0; i < 2; ++i)
         QVERIFY(rig.process(uniform(320, 240)));
     std::atomic<bool> delivering{true};
+    std::atomic<int> sent{0};
+    const int shown = rig.frames.size();
     std::thread camera([&] {
         const cv::Mat frame = uniform(320, 240);
         while (delivering) {
             rig.buffer.addFrame(&frame);
+            ++sent;
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
     });
@@ -710,6 +713,9 @@ void TestProcessing::finishRecordingForAWindowThatGoes()
     QTRY_COMPARE_WITH_TIMEOUT(rig.statuses.size(), 2, EngineWait);
     QCOMPARE(rig.statuses[1], qMakePair(flowing, int(CaptureStopped)));
     QVERIFY(decode(flowing).frames >= 3);
+    // A loaded machine may still hold some of the camera's frames: they
+    // belong to no recording.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.frames.size(), shown + sent, EngineWait);
 
     // No frame comes.
     const QString stalled = file("stalled");
