@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -122,6 +123,17 @@ private slots:
         QVERIFY(parts.complete());
         QCOMPARE(w->sizeHint(), QSize(640, 480));
         QVERIFY(!w->findChild<QPushButton *>()->isVisible());
+        QSignalSpy reports(parts.media, &QMediaPlayer::positionChanged);
+
+        // The frame shown is the recording, not a black surface. Paused at
+        // once, while it plays: a loaded machine could otherwise reach the
+        // end first, and pausing an ended video restarts it, which GStreamer
+        // fails with "Internal data stream error".
+        parts.media->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(Recording::colours(parts.video->grab().toImage()) > 0.5, Wait);
+        QVERIFY(w->grab().save(TestSupport::outputDir() + "/player-"
+                               + (Flavour::Windows ? "ZantrelPlus" : "zantrel_plus") + ".png"));
 
         // Duration in whole seconds: the slider's range and the label.
         QTRY_VERIFY_WITH_TIMEOUT(parts.media->duration() > 0, Wait);
@@ -129,26 +141,22 @@ private slots:
         QCOMPARE(parts.slider->maximum(), int(m_seconds));
         QCOMPARE(parts.slider->minimum(), 0);
 
-        // Position reports move the slider and the label.
-        QTRY_VERIFY_WITH_TIMEOUT(parts.slider->value() >= 2, Wait);
-        QCOMPARE(parts.media->state(), QMediaPlayer::PlayingState);
-        QTRY_COMPARE_WITH_TIMEOUT(parts.label->text(),
-                                  Player::durationText(parts.media->position() / 1000, m_seconds), Wait);
-        QVERIFY(parts.label->text().endsWith(" / 00:05"));
-
-        // The frame shown is the recording, not a black surface. Paused, so
-        // a loaded machine cannot reach the end first.
-        parts.media->pause();
-        QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
-        QTRY_VERIFY_WITH_TIMEOUT(Recording::colours(parts.video->grab().toImage()) > 0.5, Wait);
-        QVERIFY(w->grab().save(TestSupport::outputDir() + "/player-"
-                               + (Flavour::Windows ? "ZantrelPlus" : "zantrel_plus") + ".png"));
-
         // Played to the end: the title stays, the window asks for attention.
+        QSignalSpy slid(parts.slider, &QSlider::valueChanged);
         parts.media->play();
         const QString title = w->windowTitle();
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->mediaStatus(), QMediaPlayer::EndOfMedia, Wait);
         QCOMPARE(w->windowTitle(), title);
+
+        // Position reports moved the slider on the way, and the slider and
+        // the label show the last one: the live position may already be in
+        // the next second.
+        QVERIFY(std::any_of(slid.begin(), slid.end(), [](const QList<QVariant> &v) { return v.at(0).toInt() >= 2; }));
+        QVERIFY(!reports.isEmpty());
+        const qint64 reported = reports.last().at(0).toLongLong() / 1000;
+        QCOMPARE(parts.slider->value(), int(reported));
+        QCOMPARE(parts.label->text(), Player::durationText(reported, m_seconds));
+        QVERIFY(parts.label->text().endsWith(" / 00:05"));
     }
 
     void sliderAndSeeking()
