@@ -164,19 +164,22 @@ private slots:
         auto w = open(m_video);
         PlayerParts parts(w.get());
         QVERIFY(parts.complete());
-        QTRY_VERIFY_WITH_TIMEOUT(parts.slider->value() >= 1, Wait);
+        // Paused at once, so a loaded machine cannot reach the end first.
+        parts.media->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(parts.slider->maximum(), int(m_seconds), Wait);
+
+        // Moving the handle seeks: to second 3.
+        QSignalSpy positions(parts.media, &QMediaPlayer::positionChanged);
+        parts.slider->setSliderDown(true);
+        parts.slider->setSliderPosition(3);
+        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && parts.media->position() / 1000 == 3, Wait);
 
         // Held by the user: the label follows the video, the slider does not.
-        parts.slider->setSliderDown(true);
-        const int held = parts.slider->value();
-        const QString before = parts.label->text();
-        QTRY_VERIFY_WITH_TIMEOUT(parts.label->text() != before, Wait);
-        QCOMPARE(parts.slider->value(), held);
-
-        // Moving the handle seeks: back to second 0.
-        QSignalSpy positions(parts.media, &QMediaPlayer::positionChanged);
-        parts.slider->setSliderPosition(0);
-        QTRY_VERIFY_WITH_TIMEOUT(!positions.isEmpty() && parts.media->position() < 1000, Wait);
+        parts.media->play();
+        // A later second, whichever a loaded machine shows first.
+        const QStringList later{Player::durationText(4, m_seconds), Player::durationText(5, m_seconds)};
+        QTRY_VERIFY_WITH_TIMEOUT(later.contains(parts.label->text()), Wait);
+        QCOMPARE(parts.slider->value(), 3);
         parts.slider->setSliderDown(false);
     }
 
@@ -204,23 +207,29 @@ private slots:
         QVERIFY(parts.stopButton()->isEnabled());
         QVERIFY(iconIs(parts.playButton(), QStyle::SP_MediaPause));
 
-        // Play while playing pauses.
-        QTRY_VERIFY_WITH_TIMEOUT(parts.media->position() >= 1000, Wait);
+        // Play while playing pauses; at once, so a loaded machine cannot
+        // reach the end first.
         QTest::mouseClick(parts.playButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
         QVERIFY(iconIs(parts.playButton(), QStyle::SP_MediaPlay));
         QVERIFY(parts.stopButton()->isEnabled());
-        const qint64 pausedAt = parts.media->position();
-        QVERIFY(pausedAt >= 1000);
+        parts.media->setPosition(3000);
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->position() / 1000, qint64(3), Wait);
 
         // Play after pause restarts from the beginning: stop, then play.
         QSignalSpy states(parts.media, &QMediaPlayer::stateChanged);
+        qint64 startedAt = -1;
+        QObject context;
+        connect(parts.media, &QMediaPlayer::stateChanged, &context, [&](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState && startedAt < 0)
+                startedAt = parts.media->position();
+        });
         QTest::mouseClick(parts.playButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PlayingState, Wait);
         QCOMPARE(states.size(), 2);
         QCOMPARE(states[0][0].value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
         QCOMPARE(states[1][0].value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
-        QVERIFY(parts.media->position() < pausedAt);
+        QVERIFY2(startedAt >= 0 && startedAt < 1000, qPrintable(QString::number(startedAt)));
 
         // Stop.
         QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
