@@ -9,6 +9,7 @@
 #include "preview/previewwindow.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
+#include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
@@ -1720,8 +1721,10 @@ private slots:
         QPointer<MyTimer> d = openTimer(w);
         plan(d, true, 1500, 0, 2, 2);
         QSignalSpy starts(&w, &MainWindow::startCapture);
-        // The frames change size once the first clip has begun; zantrel_plus
-        // waits out a clip inside the tick, so this acts from within it.
+        // The frames change size as soon as the first clip has begun (the
+        // report comes from this thread, inside the tick that waits out a
+        // zantrel_plus clip). The frames still queued at the old size go, or
+        // a slow camera could leave the change to the second clip.
         QString file;
         QObject context;
         QObject::connect(
@@ -1730,9 +1733,10 @@ private slots:
                 if (state == CaptureStarted && file.isEmpty()) {
                     file = name;
                     *shrink = true;
+                    w.controller->imageBuffer->clearBuffer();
                 }
             },
-            Qt::QueuedConnection);
+            Qt::DirectConnection);
         press(d, "startButton");
 
         QPointer<QMessageBox> box;
