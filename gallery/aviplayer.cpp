@@ -176,7 +176,7 @@ Player::Player(QWidget *parent, const QString &fileName)
 
     auto *controls = new PlayerControls(this);
     controls->setState(player->state());
-    connect(controls, SIGNAL(play()), player, SLOT(play()));
+    connect(controls, SIGNAL(play()), this, SLOT(play()));
     connect(controls, SIGNAL(pause()), player, SLOT(pause()));
     connect(controls, SIGNAL(stop()), player, SLOT(stop()));
     connect(controls, SIGNAL(changeRate(qreal)), player, SLOT(setPlaybackRate(qreal)));
@@ -251,9 +251,26 @@ void Player::metaDataChanged()
     }
 }
 
+void Player::play()
+{
+    reopenAfterEnd();
+    player->play();
+}
+
 void Player::seek(int seconds)
 {
+    reopenAfterEnd();
     player->setPosition(qint64(seconds) * 1000);
+}
+
+void Player::reopenAfterEnd()
+{
+    // At the end of a video Qt's GStreamer backend stops the video surface and
+    // starts it again only for a new stream: played or sought again, the next
+    // frame fails the pipeline with "Internal data stream error". An ended
+    // video is therefore opened afresh.
+    if (player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        player->setMedia(QMediaContent(QUrl::fromLocalFile(fileName)));
 }
 
 void Player::statusChanged(QMediaPlayer::MediaStatus status)

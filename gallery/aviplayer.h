@@ -87,6 +87,7 @@ private slots:
     void durationChanged(qint64 duration);
     void positionChanged(qint64 progress);
     void metaDataChanged();
+    void play();
     void seek(int seconds);
     void statusChanged(QMediaPlayer::MediaStatus status);
     void bufferingProgress(int progress);
@@ -99,6 +100,7 @@ private:
     void updateTitle();
     void updateDurationInfo(qint64 currentInfo);
     void handleCursor(QMediaPlayer::MediaStatus status);
+    void reopenAfterEnd();
 
     QMediaPlayer *player = nullptr;
     VideoWidget *videoWidget = nullptr;

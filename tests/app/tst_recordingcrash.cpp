@@ -158,6 +158,10 @@ class RecordingCrashTest : public QObject
     }
 
 private slots:
+    // A test that fails half way leaves its journal entry; no other test
+    // may fail for it.
+    void init() { QFile::remove(DataFolder::journal()); }
+
     // A recording stopped as usual ends with its index, as ever: players
     // show its length and seek in it. Nothing is left beside it.
     void stoppedRecordingHasIndex()
@@ -250,9 +254,11 @@ private slots:
             player.show();
             auto *media = player.findChild<QMediaPlayer *>();
             auto *surface = player.findChild<QVideoWidget *>();
-            QTRY_COMPARE_WITH_TIMEOUT(media->state(), QMediaPlayer::PlayingState, Wait);
-            QTRY_VERIFY_WITH_TIMEOUT(media->position() > 0, Wait);
+            // Paused at once: the recording may be a second long, and a loaded
+            // machine could reach its end first; pausing an ended video
+            // restarts it on the surface Qt stopped, which GStreamer fails.
             media->pause();
+            QTRY_COMPARE_WITH_TIMEOUT(media->state(), QMediaPlayer::PausedState, Wait);
             QTRY_VERIFY_WITH_TIMEOUT(Recording::colours(surface->grab().toImage()) > 0.5, Wait);
             QVERIFY(player.grab().save(TestSupport::outputDir() + "/killed-recording-" + name + ".png"));
             media->play();

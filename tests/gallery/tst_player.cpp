@@ -238,6 +238,57 @@ private slots:
         QVERIFY(iconIs(parts.playButton(), QStyle::SP_MediaPlay));
     }
 
+    void playsAgainAfterTheEnd_data()
+    {
+        QTest::addColumn<int>("seekTo");
+        QTest::newRow("play button") << -1;
+        QTest::newRow("slider moved, then play") << 3;
+    }
+
+    // Qt stops the video surface when a video ends, and the first frame of a
+    // second play used to stop it with "Internal data stream error".
+    void playsAgainAfterTheEnd()
+    {
+        QFETCH(int, seekTo);
+        auto w = open(m_video);
+        PlayerParts parts(w.get());
+        QVERIFY(parts.complete());
+        // To the end from second 4.
+        parts.media->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PausedState, Wait);
+        parts.media->setPosition(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->position() / 1000, qint64(4), Wait);
+        parts.media->play();
+        QTRY_COMPARE_WITH_TIMEOUT(parts.media->mediaStatus(), QMediaPlayer::EndOfMedia, Wait);
+        QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
+
+        if (seekTo >= 0) {
+            parts.slider->setSliderDown(true);
+            parts.slider->setSliderPosition(seekTo);
+            parts.slider->setSliderDown(false);
+        }
+        qint64 startedAt = -1;
+        QObject context;
+        connect(parts.media, &QMediaPlayer::stateChanged, &context, [&](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState && startedAt < 0)
+                startedAt = parts.media->position();
+        });
+        QSignalSpy reports(parts.media, &QMediaPlayer::positionChanged);
+        QTest::mouseClick(parts.playButton(), Qt::LeftButton);
+
+        // It plays from the start, or from where the slider was put, to the
+        // end again.
+        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0, Wait);
+        const qint64 from = std::max(seekTo, 0) * 1000;
+        QVERIFY2(startedAt >= from && startedAt < from + 1000, qPrintable(QString::number(startedAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(parts.media->mediaStatus() == QMediaPlayer::EndOfMedia
+                                     || parts.media->error() != QMediaPlayer::NoError,
+                                 Wait);
+        QCOMPARE(parts.media->errorString(), QString());
+        QVERIFY(std::any_of(reports.begin(), reports.end(), [](const QList<QVariant> &v) { return v.at(0).toLongLong() >= 4000; }));
+        QVERIFY(!w->windowTitle().contains(" | "));
+    }
+
     void fullScreenKeys()
     {
         auto w = open(m_video);
