@@ -253,24 +253,29 @@ void Player::metaDataChanged()
 
 void Player::play()
 {
-    reopenAfterEnd();
+    // At the end of a video Qt's GStreamer backend stops the video surface and
+    // starts it again only for a new stream: played or sought again, the next
+    // frame failed the pipeline with "Internal data stream error". An ended
+    // video is opened afresh, at the second the slider was moved to.
+    if (ended) {
+        ended = false;
+        player->setMedia(QMediaContent(QUrl::fromLocalFile(fileName)));
+        if (positionAfterEnd >= 0)
+            player->setPosition(positionAfterEnd);
+        positionAfterEnd = -1;
+    }
     player->play();
 }
 
 void Player::seek(int seconds)
 {
-    reopenAfterEnd();
+    if (ended) {
+        // Taken up when the video plays again.
+        positionAfterEnd = qint64(seconds) * 1000;
+        updateDurationInfo(seconds);
+        return;
+    }
     player->setPosition(qint64(seconds) * 1000);
-}
-
-void Player::reopenAfterEnd()
-{
-    // At the end of a video Qt's GStreamer backend stops the video surface and
-    // starts it again only for a new stream: played or sought again, the next
-    // frame fails the pipeline with "Internal data stream error". An ended
-    // video is therefore opened afresh.
-    if (player->mediaStatus() == QMediaPlayer::EndOfMedia)
-        player->setMedia(QMediaContent(QUrl::fromLocalFile(fileName)));
 }
 
 void Player::statusChanged(QMediaPlayer::MediaStatus status)
@@ -291,6 +296,7 @@ void Player::statusChanged(QMediaPlayer::MediaStatus status)
         setStatusInfo(tr("Media Stalled"));
         break;
     case QMediaPlayer::EndOfMedia:
+        ended = true;
         QApplication::alert(this, 0);
         break;
     case QMediaPlayer::InvalidMedia:

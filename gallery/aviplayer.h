@@ -100,7 +100,6 @@ private:
     void updateTitle();
     void updateDurationInfo(qint64 currentInfo);
     void handleCursor(QMediaPlayer::MediaStatus status);
-    void reopenAfterEnd();
 
     QMediaPlayer *player = nullptr;
     VideoWidget *videoWidget = nullptr;
@@ -110,5 +109,8 @@ private:
     QString trackInfo;
     QString statusInfo;
     qint64 duration = 0;
+    // Played to its end; a slider move then is kept for the next play.
+    bool ended = false;
+    qint64 positionAfterEnd = -1;
     QString fileName;
 };

@@ -263,9 +263,12 @@ private slots:
         QCOMPARE(parts.media->state(), QMediaPlayer::StoppedState);
 
         if (seekTo >= 0) {
+            // Dragged on the way; the label follows the handle.
             parts.slider->setSliderDown(true);
+            parts.slider->setSliderPosition(1);
             parts.slider->setSliderPosition(seekTo);
             parts.slider->setSliderDown(false);
+            QCOMPARE(parts.label->text(), Player::durationText(seekTo, m_seconds));
         }
         qint64 startedAt = -1;
         QObject context;
