@@ -69,10 +69,7 @@ class TestPlayer : public QObject
 
 private:
     QTemporaryDir m_dir;
-    // 5 s recording, 1280 x 720 at 15 frames a second. Qt's painted video
-    // surface refuses a frame that comes before the last one was painted,
-    // and the pipeline then stops with "Internal data stream error"; frames
-    // far apart keep a loaded machine's GUI thread from missing one.
+    // 5 s recording, 1280 x 720 at 15 frames a second.
     QString m_video;
     qint64 m_seconds = 0;
 
