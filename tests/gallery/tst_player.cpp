@@ -54,6 +54,20 @@ struct PlayerParts
     QComboBox *rate;
 };
 
+// The position at the player's first Playing report: where a play began,
+// before a loaded machine moves it on.
+struct PlayStart : QObject
+{
+    explicit PlayStart(QMediaPlayer *media)
+    {
+        connect(media, &QMediaPlayer::stateChanged, this, [this, media](QMediaPlayer::State state) {
+            if (state == QMediaPlayer::PlayingState && at < 0)
+                at = media->position();
+        });
+    }
+    qint64 at = -1;
+};
+
 bool iconIs(QToolButton *button, QStyle::StandardPixmap pixmap)
 {
     const QImage shown = button->icon().pixmap(16).toImage();
@@ -215,18 +229,13 @@ private slots:
 
         // Play after pause restarts from the beginning: stop, then play.
         QSignalSpy states(parts.media, &QMediaPlayer::stateChanged);
-        qint64 startedAt = -1;
-        QObject context;
-        connect(parts.media, &QMediaPlayer::stateChanged, &context, [&](QMediaPlayer::State state) {
-            if (state == QMediaPlayer::PlayingState && startedAt < 0)
-                startedAt = parts.media->position();
-        });
+        PlayStart started(parts.media);
         QTest::mouseClick(parts.playButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(parts.media->state(), QMediaPlayer::PlayingState, Wait);
         QCOMPARE(states.size(), 2);
         QCOMPARE(states[0][0].value<QMediaPlayer::State>(), QMediaPlayer::StoppedState);
         QCOMPARE(states[1][0].value<QMediaPlayer::State>(), QMediaPlayer::PlayingState);
-        QVERIFY2(startedAt >= 0 && startedAt < 1000, qPrintable(QString::number(startedAt)));
+        QVERIFY2(started.at >= 0 && started.at < 1000, qPrintable(QString::number(started.at)));
 
         // Stop.
         QTest::mouseClick(parts.stopButton(), Qt::LeftButton);
@@ -267,20 +276,15 @@ private slots:
             parts.slider->setSliderDown(false);
             QCOMPARE(parts.label->text(), Player::durationText(seekTo, m_seconds));
         }
-        qint64 startedAt = -1;
-        QObject context;
-        connect(parts.media, &QMediaPlayer::stateChanged, &context, [&](QMediaPlayer::State state) {
-            if (state == QMediaPlayer::PlayingState && startedAt < 0)
-                startedAt = parts.media->position();
-        });
+        PlayStart started(parts.media);
         QSignalSpy reports(parts.media, &QMediaPlayer::positionChanged);
         QTest::mouseClick(parts.playButton(), Qt::LeftButton);
 
         // It plays from the start, or from where the slider was put, to the
         // end again.
-        QTRY_VERIFY_WITH_TIMEOUT(startedAt >= 0, Wait);
+        QTRY_VERIFY_WITH_TIMEOUT(started.at >= 0, Wait);
         const qint64 from = std::max(seekTo, 0) * 1000;
-        QVERIFY2(startedAt >= from && startedAt < from + 1000, qPrintable(QString::number(startedAt)));
+        QVERIFY2(started.at >= from && started.at < from + 1000, qPrintable(QString::number(started.at)));
         QTRY_VERIFY_WITH_TIMEOUT(parts.media->mediaStatus() == QMediaPlayer::EndOfMedia
                                      || parts.media->error() != QMediaPlayer::NoError,
                                  Wait);
